@@ -1,0 +1,63 @@
+# Shared build helpers for the Tessaryn libraries, plugins and tests.
+
+# Creates the QML plugin of a module library, with the file name fixed on
+# every platform: lib + qml_ + URI with dots as underscores + _ + target.
+# Call before qt_add_qml_module(... PLUGIN_TARGET plugin_target).
+function(tessaryn_add_qml_plugin plugin_target backing_target uri)
+    string(REPLACE "." "_" uri_name "${uri}")
+    qt_add_qml_plugin(${plugin_target} BACKING_TARGET ${backing_target} URI ${uri} ${ARGN})
+    set_target_properties(${plugin_target} PROPERTIES
+        OUTPUT_NAME "qml_${uri_name}_${plugin_target}"
+        PREFIX "lib")
+endfunction()
+
+# Test executables live in build/tests; Qt is shared, so they need no
+# QML import scan.
+function(_tessaryn_test_target_properties name)
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+        QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
+endfunction()
+
+# Environment shared by every test. Renderer tests run under Xvfb with
+# Mesa's OpenGL; all others run offscreen.
+function(_tessaryn_test_properties name renderer)
+    set(env
+        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
+        "QT_QUICK_CONTROLS_STYLE=Basic"
+        "QT_LOGGING_RULES=qt.qpa.*=false"
+        "LANG=C.UTF-8")
+    if(renderer)
+        list(APPEND env "QT_QPA_PLATFORM=xcb" "QSG_RHI_BACKEND=opengl" "LIBGL_ALWAYS_SOFTWARE=1")
+        set_tests_properties(${name} PROPERTIES LABELS renderer)
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${ARGN}")
+endfunction()
+
+# tessaryn_add_test(NAME SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...] [RENDERER])
+# A C++ Qt Test executable run by ctest.
+function(tessaryn_add_test name)
+    cmake_parse_arguments(arg "RENDERER" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    qt_add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    _tessaryn_test_target_properties(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    _tessaryn_test_properties(${name} "${arg_RENDERER}" ${arg_ENVIRONMENT})
+endfunction()
+
+# tessaryn_add_qml_test(NAME SETUP setup.cpp DIRECTORY dir [LIBRARIES ...]
+#                       [ENVIRONMENT ...] [RENDERER])
+# A Qt Quick Test executable that runs every tst_*.qml of DIRECTORY; SETUP
+# is a source with QUICK_TEST_MAIN_WITH_SETUP, so C++ can reach native API.
+function(tessaryn_add_qml_test name)
+    cmake_parse_arguments(arg "RENDERER" "SETUP;DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    qt_add_executable(${name} ${arg_SETUP} ${arg_SOURCES})
+    get_filename_component(dir "${arg_DIRECTORY}" ABSOLUTE)
+    target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick ${arg_LIBRARIES})
+    _tessaryn_test_target_properties(${name})
+    add_test(NAME ${name} COMMAND ${name} -import "${CMAKE_BINARY_DIR}/qml")
+    _tessaryn_test_properties(${name} "${arg_RENDERER}" ${arg_ENVIRONMENT})
+endfunction()

@@ -1,0 +1,61 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+// Shows what the framework offers. Without a display (or with --screenshot)
+// it renders one frame, writes it to a PNG and prints the file's path.
+int main(int argc, char *argv[])
+{
+    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption screenshotOption(u"screenshot"_s, u"Render one frame into <file> and quit."_s, u"file"_s);
+    parser.addOption(screenshotOption);
+    parser.process(app);
+
+    QString screenshot = parser.value(screenshotOption);
+    if (screenshot.isEmpty() && QGuiApplication::platformName() == u"offscreen"_s) {
+        screenshot = QDir(QCoreApplication::applicationDirPath()).filePath(u"../tessaryn-gallery.png"_s);
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
+        QCoreApplication::exit(1);
+    });
+    engine.loadFromModule("org.vyx.tessaryn.gallery", "Main");
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window && !screenshot.isEmpty()) {
+        QObject::connect(
+            window,
+            &QQuickWindow::frameSwapped,
+            &app,
+            [window, screenshot] {
+                const QImage frame = window->grabWindow();
+                if (!frame.save(screenshot)) {
+                    qWarning("Could not write %s", qPrintable(screenshot));
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                printf("%s\n", qPrintable(QFileInfo(screenshot).canonicalFilePath()));
+                fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+    }
+    return app.exec();
+}

@@ -1,0 +1,3 @@
+#include "platformlogging.h"
+
+Q_LOGGING_CATEGORY(TessarynPlatformLog, "wexo.tessaryn.platform", QtWarningMsg)

@@ -1,0 +1,19 @@
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include "tessaryntestsupport.h"
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup()
+    {
+        Tessaryn::Test::searchPlatformPluginQuietly();
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(platform, Setup)
+
+#include "tst_platform_qml.moc"
