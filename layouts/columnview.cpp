@@ -45,9 +45,6 @@ ColumnView::ColumnView(QQuickItem *parent)
     setAcceptTouchEvents(false);
     setFiltersChildMouseEvents(true);
 
-    connect(m_contentItem->m_slideAnimation, &QPropertyAnimation::finished, this, [this] {
-        setMoving(false);
-    });
     connect(m_contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
     connect(m_contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
     connect(this, &QQuickItem::activeFocusChanged, this, [this] {
@@ -937,13 +934,15 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             return false;
         }
 
-        bool intentionAccepted = false;
         if (ColumnViewAttached *attached = attachedTo(column)) {
             ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
             Q_EMIT attached->scrollIntention(&intention);
-            intentionAccepted = intention.isAccepted();
-            if (intentionAccepted) {
+            if (intention.isAccepted()) {
+                // The column keeps this movement: no drag starts with it.
                 event->accept();
+                m_oldMouseX = pos.x();
+                m_oldMouseY = pos.y();
+                return false;
             }
         }
 
@@ -954,6 +953,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
                 m_oldMouseY = pos.y();
                 return false;
             }
+            const bool wasDragging = m_dragging;
             const bool dragging = keepMouseGrab() || std::abs(pos.x() - m_startMouseX) > startDragDistance() * 3;
             if (dragging != m_dragging) {
                 m_dragging = dragging;
@@ -967,8 +967,12 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             m_oldMouseX = pos.x();
             m_oldMouseY = pos.y();
             setKeepMouseGrab(m_dragging);
+            if (m_dragging && !wasDragging) {
+                // The rest of the drag comes to the view itself.
+                grabMouse();
+            }
             event->setAccepted(m_dragging);
-            return m_dragging && !intentionAccepted;
+            return m_dragging;
         }
 
         m_contentItem->snapToItem();

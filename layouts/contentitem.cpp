@@ -233,11 +233,14 @@ void ContentItem::layoutItems()
     setImplicitSize(state.implicitWidth, state.implicitHeight);
     m_view->setImplicitSize(state.implicitWidth, state.implicitHeight + topPadding + bottomPadding);
 
-    const qreal target = m_viewAnchorItem ? -m_viewAnchorItem->x() : 0;
-    if (m_shouldAnimate) {
-        animateX(target);
-    } else {
-        setBoundedX(target);
+    // While a drag goes on, the pointer decides where the content is.
+    if (!m_view->m_dragging) {
+        const qreal target = m_viewAnchorItem ? -m_viewAnchorItem->x() : 0;
+        if (m_shouldAnimate) {
+            animateX(target);
+        } else {
+            setBoundedX(target);
+        }
     }
 
     updateVisibleItems();
@@ -490,6 +493,23 @@ void ContentItem::slideFinished()
     if (m_tearingDown) {
         return;
     }
+    if (m_view->m_dragging) {
+        // A slide without duration ended at once in the snap that ends a
+        // drag; like any other it counts once the drag is over.
+        if (!m_slideEndPending) {
+            m_slideEndPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_slideEndPending = false;
+                    if (!m_view->m_dragging && m_slideAnimation->state() != QAbstractAnimation::Running) {
+                        slideFinished();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     QQuickItem *current = m_view->currentItem();
     bool lostCurrent = !current;
     if (current) {
@@ -499,6 +519,7 @@ void ContentItem::slideFinished()
     if (lostCurrent) {
         m_view->setCurrentIndex(m_view->indexOfColumn(m_viewAnchorItem));
     }
+    m_view->setMoving(false);
 }
 
 bool ContentItem::isColumn(QQuickItem *item) const

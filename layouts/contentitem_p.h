@@ -126,6 +126,7 @@ private:
     qsizetype m_dirtyDuringLayout = 0;
     bool m_inLayout = false;
     bool m_tearingDown = false;
+    bool m_slideEndPending = false;
 
     qreal m_leftPinnedSpace = 0;
     qreal m_rightPinnedSpace = 0;
