@@ -1,6 +1,9 @@
 #include <QImage>
 #include <QSGTexture>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include "imagetexturescache_p.h"
 #include "managedtexturenode.h"
@@ -103,6 +106,44 @@ private Q_SLOTS:
         QVERIFY(texture);
         cache.reset();
         texture.reset();
+    }
+
+    // Two threads, one per window as with the threaded render loop, asking
+    // for and releasing textures of the same images at the same time.
+    void concurrentWindows()
+    {
+        ImageTexturesCache cache;
+        QList<QImage> images;
+        for (int i = 0; i < 64; ++i) {
+            images.append(filledImage(QColor::fromHsv(i * 5, 255, 255)));
+        }
+
+        std::atomic<int> failures = 0;
+        const auto work = [&](QQuickWindow *window) {
+            std::vector<std::shared_ptr<QSGTexture>> held(images.size());
+            for (int pass = 0; pass < 200; ++pass) {
+                for (qsizetype i = 0; i < images.size(); ++i) {
+                    // Hold every other texture for a pass, release the rest at once.
+                    std::shared_ptr<QSGTexture> texture = cache.loadTexture(window, images[i], {});
+                    if (!texture || (held[i] && held[i] != texture)) {
+                        ++failures;
+                    }
+                    held[i] = (i + pass) % 2 ? std::move(texture) : nullptr;
+                }
+            }
+        };
+        std::unique_ptr<QThread> threads[] = {
+            std::unique_ptr<QThread>(QThread::create(work, &m_first.window)),
+            std::unique_ptr<QThread>(QThread::create(work, &m_second.window)),
+        };
+        for (auto &thread : threads) {
+            thread->start();
+        }
+        for (auto &thread : threads) {
+            QVERIFY(thread->wait(60000));
+        }
+        QCOMPARE(failures.load(), 0);
+        QVERIFY(ImageTexturesCachePrivate::get(&cache)->cache.isEmpty());
     }
 
     void processCache()

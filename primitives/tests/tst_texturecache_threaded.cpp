@@ -15,12 +15,19 @@ namespace
 {
 struct Use {
     QQuickWindow *window;
+    qint64 image;
     QSGTexture *texture;
     QThread *thread;
 };
 
 QMutex usesMutex;
 QList<Use> uses;
+
+qsizetype useCount()
+{
+    QMutexLocker locker(&usesMutex);
+    return uses.size();
+}
 
 // Shows its image the way Icon does: a texture of the process cache.
 class CachedImageItem : public QQuickItem
@@ -51,7 +58,7 @@ protected:
             std::shared_ptr<QSGTexture> texture = ImageTexturesCache::instance()->loadTexture(window(), m_image, QQuickWindow::TextureCanUseAtlas);
             {
                 QMutexLocker locker(&usesMutex);
-                uses.append({window(), texture.get(), QThread::currentThread()});
+                uses.append({window(), m_image.cacheKey(), texture.get(), QThread::currentThread()});
             }
             node->setTexture(std::move(texture));
         }
@@ -64,15 +71,9 @@ private:
     bool m_imageChanged = false;
 };
 
-qsizetype useCount()
-{
-    QMutexLocker locker(&usesMutex);
-    return uses.size();
-}
-
 QImage filledImage(const QColor &color)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
     return image;
 }
@@ -88,23 +89,28 @@ private Q_SLOTS:
         QTest::failOnWarning();
     }
 
+    // Every frame one image is shown by a quarter of the items of both
+    // windows, and the others show images made for that frame, so that both
+    // render threads add and remove entries at once.
     void twoWindowsShareImages()
     {
-        const QImage images[] = {filledImage(Qt::red), filledImage(Qt::blue)};
         constexpr int rounds = 4;
-        constexpr int frames = 6;
-        constexpr int itemsPerWindow = 12;
+        constexpr int frames = 8;
+        constexpr int columns = 8;
+        constexpr int itemsPerWindow = columns * columns;
+        constexpr int sharedItems = itemsPerWindow / 4;
+        const QImage shared = filledImage(Qt::red);
 
         for (int round = 0; round < rounds; ++round) {
             std::unique_ptr<QQuickWindow> windows[2];
             QList<CachedImageItem *> items[2];
             for (int w = 0; w < 2; ++w) {
                 windows[w] = std::make_unique<QQuickWindow>();
-                windows[w]->resize(120, 100);
+                windows[w]->resize(columns * 10, columns * 10);
                 for (int i = 0; i < itemsPerWindow; ++i) {
                     auto item = new CachedImageItem(windows[w]->contentItem());
-                    item->setPosition(QPointF((i % 6) * 20, (i / 6) * 20));
-                    item->setSize(QSizeF(16, 16));
+                    item->setPosition(QPointF((i % columns) * 10, (i / columns) * 10));
+                    item->setSize(QSizeF(8, 8));
                     items[w].append(item);
                 }
             }
@@ -114,10 +120,13 @@ private Q_SLOTS:
                     QMutexLocker locker(&usesMutex);
                     uses.clear();
                 }
-                const QImage &image = images[(frame + round) % 2];
+                QList<QImage> images(itemsPerWindow, shared);
+                for (int i = sharedItems; i < itemsPerWindow; ++i) {
+                    images[i] = filledImage(QColor::fromHsv(i * 5, 255, 255));
+                }
                 for (int w = 0; w < 2; ++w) {
-                    for (CachedImageItem *item : std::as_const(items[w])) {
-                        item->setImage(image);
+                    for (int i = 0; i < itemsPerWindow; ++i) {
+                        items[w][i]->setImage(images[i]);
                     }
                     if (frame == 0) {
                         windows[w]->show();
@@ -127,19 +136,19 @@ private Q_SLOTS:
                 QTRY_COMPARE(useCount(), 2 * itemsPerWindow);
 
                 QMutexLocker locker(&usesMutex);
-                QCOMPARE(uses.size(), 2 * itemsPerWindow);
-                QSet<QSGTexture *> textures[2];
+                QHash<qint64, QSGTexture *> textures[2];
                 QSet<QThread *> threads[2];
                 for (const Use &use : std::as_const(uses)) {
                     const int w = use.window == windows[0].get() ? 0 : 1;
                     QVERIFY(use.texture);
-                    textures[w].insert(use.texture);
+                    // One texture per image and window.
+                    QCOMPARE(textures[w].value(use.image, use.texture), use.texture);
+                    textures[w].insert(use.image, use.texture);
                     threads[w].insert(use.thread);
                 }
-                // One texture per window, each window on its own render thread.
-                QCOMPARE(textures[0].size(), 1);
-                QCOMPARE(textures[1].size(), 1);
-                QVERIFY(*textures[0].begin() != *textures[1].begin());
+                QCOMPARE(textures[0].size(), itemsPerWindow - sharedItems + 1);
+                QVERIFY(textures[0].value(shared.cacheKey()) != textures[1].value(shared.cacheKey()));
+                // Each window on a render thread of its own.
                 QCOMPARE(threads[0].size(), 1);
                 QCOMPARE(threads[1].size(), 1);
                 QVERIFY(*threads[0].begin() != QThread::currentThread());
@@ -147,7 +156,7 @@ private Q_SLOTS:
             }
 
             const QImage grabbed = windows[1]->grabWindow();
-            QCOMPARE(grabbed.pixelColor(8, 8), images[(frames - 1 + round) % 2].pixelColor(0, 0));
+            QCOMPARE(grabbed.pixelColor(4, 4), QColor(Qt::red));
 
             windows[0].reset();
             windows[1].reset();
