@@ -138,6 +138,7 @@ private Q_SLOTS:
         COMPARE_PIXEL(scene.grab(), 100, 100, Qt::white);
 
         rectangle->setRenderType(ShadowedRectangle::Software);
+        COMPARE_PIXEL(scene.grab(), 100, 100, Qt::white);
         rectangle->setColor(Qt::blue);
         rectangle->setRadius(20);
         const QImage image = scene.grab();
