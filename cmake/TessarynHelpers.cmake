@@ -24,16 +24,12 @@ endfunction()
 
 # Links libraries that must stay loaded with the target even when none of
 # their symbols is used: loading them registers their QML modules. Linkers
-# that drop unneeded libraries (--as-needed) would otherwise lose them.
-set(CMAKE_LINK_LIBRARY_USING_TESSARYN_KEEP
-    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
-set(CMAKE_LINK_LIBRARY_USING_TESSARYN_KEEP_SUPPORTED TRUE)
+# that drop unneeded libraries (--as-needed, the toolchain's default) would
+# otherwise lose them.
 function(tessaryn_link_kept target scope)
-    if(APPLE OR WIN32)
-        target_link_libraries(${target} ${scope} ${ARGN})
-    else()
-        list(JOIN ARGN "," libraries)
-        target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:TESSARYN_KEEP,${libraries}>")
+    target_link_libraries(${target} ${scope} ${ARGN})
+    if(NOT APPLE AND NOT WIN32)
+        target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
     endif()
 endfunction()
 

@@ -40,6 +40,7 @@ private Q_SLOTS:
             u"import org.vyx.tessaryn.platform"_s,
             u"import org.vyx.tessaryn.delegates"_s,
             u"import org.vyx.tessaryn.dialogs"_s,
+            u"import org.vyx.tessaryn.layouts"_s,
             u"optional import org.vyx.calyra"_s,
             u"depends QtQuick.Controls"_s,
             u"depends org.vyx.tessaryn.private"_s,

@@ -90,6 +90,7 @@ private Q_SLOTS:
             u"libTessaryn.so"_s,
             u"libTessarynDelegates.so"_s,
             u"libTessarynDialogs.so"_s,
+            u"libTessarynLayouts.so"_s,
             u"libTessarynPlatform.so"_s,
             u"libTessarynPrivate.so"_s,
             u"libqml_org_vyx_tessaryn_Tessarynplugin.so"_s,
@@ -115,12 +116,16 @@ private Q_SLOTS:
                "import org.vyx.tessaryn.delegates 254.0\n"
                "import org.vyx.tessaryn.delegates 254.254 as Delegates\n"
                "import org.vyx.tessaryn.private 254.0\n"
-               "import org.vyx.tessaryn.private 254.254 as Private\n"_s
+               "import org.vyx.tessaryn.private 254.254 as Private\n"
+               "import org.vyx.tessaryn.layouts 2.0\n"_s
             << allLibraries;
         QTest::newRow("private through main")
             << u"import org.vyx.tessaryn\nimport org.vyx.tessaryn.private 254.0\n"
                "QtObject { property QtObject helper: ActionHelper }"_s
             << allLibraries;
+        // Modules without a delivered plugin come with the main library.
+        QTest::newRow("layouts through main")
+            << u"import org.vyx.tessaryn\nQtObject { property QtObject hint: DisplayHint }"_s << allLibraries;
     }
 
     void importInCleanProcess()

@@ -1,0 +1,3 @@
+#include "layoutslogging.h"
+
+Q_LOGGING_CATEGORY(TessarynLayoutsLog, "wexo.tessaryn.layouts", QtWarningMsg)
