@@ -69,7 +69,8 @@ WheelHandler::WheelHandler(QObject *parent)
     , m_filterItem(new WheelFilterItem)
     , m_pageScrollModifiers(s_defaultPageScrollModifiers)
 {
-    qRegisterMetaType<Qt::KeyboardModifiers>("Qt::KeyboardModifiers");
+    static const int modifiersType = qRegisterMetaType<Qt::KeyboardModifiers>("Qt::KeyboardModifiers");
+    Q_UNUSED(modifiersType)
 
     m_filterItem->setEnabled(false);
     m_filterItem->installEventFilter(this);
@@ -116,7 +117,9 @@ void WheelHandler::setTarget(QQuickItem *target)
 
     if (m_flickable) {
         m_flickable->removeEventFilter(this);
-        disconnect(m_flickable, nullptr, m_filterItem, nullptr);
+        if (m_filterItem) {
+            disconnect(m_flickable, nullptr, m_filterItem, nullptr);
+        }
         disconnect(m_flickable, &QQuickItem::parentChanged, this, &WheelHandler::_k_rebindScrollBars);
     }
 
