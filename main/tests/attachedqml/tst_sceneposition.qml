@@ -12,7 +12,6 @@ TestCase {
             property alias parentItem: parentItem
             property alias child: child
             property alias otherContainer: otherContainer
-            property alias itemWithPosition: child
             Item {
                 id: parentItem
                 x: 100
