@@ -299,6 +299,9 @@ private Q_SLOTS:
         QFETCH(QString, controlsStyle);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QUICK_CONTROLS_STYLE"_s, controlsStyle);
+        // Every scenario's file has the same URL, so a cached compilation
+        // of one would be taken for another.
+        env.insert(u"QML_DISABLE_DISK_CACHE"_s, u"1"_s);
         QProcess process;
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
