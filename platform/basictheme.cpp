@@ -154,12 +154,12 @@ QColor BasicTheme::adjustForColorGroup(const QColor &color) const
 bool BasicTheme::event(QEvent *event)
 {
     const int type = event->type();
-    if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
-        applyDefinition();
-    } else if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
+    if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
         if (BasicThemeDefinition *definition = definitionFor(this)) {
             definition->syncToQml(this);
         }
+    } else if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
+        applyDefinition();
     }
     return PlatformTheme::event(event);
 }

@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
 #include <QVarLengthArray>
+
+#include <deque>
 
 #include "basictheme_p.h"
 #include "platformpluginfactory.h"
@@ -69,26 +72,78 @@ bool hasPaletteRoles(int index)
     }
 }
 
+// Copies of the watchers for the walks below, guarded: a theme destroyed
+// while a walk runs is remembered so that no walk sends to it. A buffer is
+// kept per nesting depth (handlers start walks of their own), so that walks
+// over large records allocate nothing once warm.
+class WatcherWalks
+{
+public:
+    std::vector<PlatformTheme *> &begin()
+    {
+        if (m_depth == qsizetype(m_buffers.size())) {
+            m_buffers.emplace_back();
+        }
+        return m_buffers[m_depth++];
+    }
+
+    void end(std::vector<PlatformTheme *> &buffer)
+    {
+        buffer.clear();
+        if (--m_depth == 0) {
+            m_destroyed.clear();
+        }
+    }
+
+    bool isLive(PlatformTheme *theme) const
+    {
+        return m_destroyed.isEmpty() || !m_destroyed.contains(theme);
+    }
+
+    void themeCreated(PlatformTheme *theme)
+    {
+        if (!m_destroyed.isEmpty()) {
+            m_destroyed.remove(theme);
+        }
+    }
+
+    void themeDestroyed(PlatformTheme *theme)
+    {
+        if (m_depth > 0) {
+            m_destroyed.insert(theme);
+        }
+    }
+
+private:
+    std::deque<std::vector<PlatformTheme *>> m_buffers;
+    QSet<PlatformTheme *> m_destroyed;
+    qsizetype m_depth = 0;
+};
+
+Q_GLOBAL_STATIC(WatcherWalks, s_walks)
+
 // Sends the change to every theme using the record, in the order they
 // joined. Handlers run synchronously and may leave the record, join it,
 // drop the last reference to it or destroy themes, so the walk holds the
-// record and goes over guarded copies.
+// record and goes over a guarded copy.
 template<typename T>
 void notifyWatchers(std::shared_ptr<PlatformThemeData> data, PlatformTheme *origin, const T &before, const T &after)
 {
-    QVarLengthArray<QPointer<PlatformTheme>, 16> watchers;
-    watchers.reserve(qsizetype(data->watchers.size()));
+    WatcherWalks *walks = s_walks();
+    std::vector<PlatformTheme *> &watchers = walks->begin();
+    watchers.reserve(data->watchers.size());
     for (PlatformTheme *watcher : data->watchers) {
         if (watcher) {
-            watchers.append(watcher);
+            watchers.push_back(watcher);
         }
     }
-    for (const QPointer<PlatformTheme> &watcher : std::as_const(watchers)) {
-        if (watcher) {
+    for (PlatformTheme *watcher : watchers) {
+        if (walks->isLive(watcher)) {
             PropertyChangedEvent<T> event(origin, before, after);
-            QCoreApplication::sendEvent(watcher.data(), &event);
+            QCoreApplication::sendEvent(watcher, &event);
         }
     }
+    walks->end(watchers);
 }
 
 // The object whose theme an object inherits from: the parent item for
@@ -107,9 +162,42 @@ PlatformTheme *existingTheme(QObject *object)
 }
 }
 
+// The deferred work of the themes (coalesced colour signals, child walks),
+// run from a single posted call per event-loop turn rather than one per
+// theme: a change to a shared record reaches thousands of themes at once.
+// Themes live on the GUI thread, and so does this.
+class DeferredThemeWork : public QObject
+{
+public:
+    enum Kind {
+        ColorSignals,
+        ChildWalk,
+    };
+
+    void schedule(PlatformTheme *theme, Kind kind)
+    {
+        m_pending.emplace_back(theme, kind);
+        if (!m_posted) {
+            m_posted = true;
+            QMetaObject::invokeMethod(this, &DeferredThemeWork::run, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    void run();
+
+    // Work scheduled while a batch runs waits for the next turn.
+    std::vector<std::pair<QPointer<PlatformTheme>, Kind>> m_pending;
+    bool m_posted = false;
+};
+
+Q_GLOBAL_STATIC(DeferredThemeWork, s_deferredWork)
+
 class PlatformThemePrivate
 {
 public:
+    static void runDeferred(PlatformTheme *theme, DeferredThemeWork::Kind kind);
+
     bool owns(const PlatformTheme *q) const
     {
         return data && data->owner == q;
@@ -213,7 +301,39 @@ void PlatformThemePrivate::scheduleColorSignals(PlatformTheme *q)
         return;
     }
     pendingColorSignals = true;
-    QMetaObject::invokeMethod(q, &PlatformTheme::flushColorSignals, Qt::QueuedConnection);
+    if (!s_deferredWork.isDestroyed()) {
+        s_deferredWork->schedule(q, DeferredThemeWork::ColorSignals);
+    }
+}
+
+void PlatformThemePrivate::runDeferred(PlatformTheme *theme, DeferredThemeWork::Kind kind)
+{
+    if (kind == DeferredThemeWork::ColorSignals) {
+        theme->flushColorSignals();
+        return;
+    }
+    theme->d->pendingChildWalk = false;
+    if (QObject *attachee = theme->parent()) {
+        theme->updateChildThemes(attachee);
+    }
+}
+
+void DeferredThemeWork::run()
+{
+    // Handlers may spin a nested event loop that runs the next batch.
+    m_posted = false;
+    std::vector<std::pair<QPointer<PlatformTheme>, Kind>> batch;
+    batch.swap(m_pending);
+    for (const auto &[theme, kind] : batch) {
+        if (theme) {
+            PlatformThemePrivate::runDeferred(theme.data(), kind);
+        }
+    }
+    // Keep the larger buffer for the next turn.
+    batch.clear();
+    if (m_pending.empty() && m_pending.capacity() < batch.capacity()) {
+        m_pending.swap(batch);
+    }
 }
 
 void PlatformThemePrivate::join(PlatformTheme *q, const std::shared_ptr<PlatformThemeData> &record)
@@ -272,6 +392,9 @@ PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<PlatformThemePrivate>())
 {
+    if (!s_walks.isDestroyed()) {
+        s_walks->themeCreated(this);
+    }
     if (auto *item = qobject_cast<QQuickItem *>(parent)) {
         connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::rebindData);
         connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::rebindData);
@@ -281,6 +404,9 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    if (!s_walks.isDestroyed()) {
+        s_walks->themeDestroyed(this);
+    }
     if (const auto record = d->joined.lock()) {
         d->leave(this, record);
     }
@@ -826,7 +952,35 @@ QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColo
 
 bool PlatformTheme::event(QEvent *event)
 {
+    // Most frequent first: a colour set applied by the theme implementation
+    // sends a colour event per changed colour to every watcher.
     const int type = event->type();
+    if (type == ColorChangedEvent::type) {
+        d->scheduleColorSignals(this);
+        return true;
+    }
+    if (type == ColorSetChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorSetChanged(d->data->colorSet);
+        }
+        return true;
+    }
+    if (type == ColorGroupChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorGroupChanged(d->data->colorGroup);
+        }
+        return true;
+    }
+    if (type == FontChangedEvent::type) {
+        if (const auto record = d->data) {
+            const QPointer<PlatformTheme> guard(this);
+            Q_EMIT defaultFontChanged(record->defaultFont);
+            if (guard) {
+                Q_EMIT smallFontChanged(record->smallFont);
+            }
+        }
+        return true;
+    }
     if (type == DataChangedEvent::type) {
         auto *change = static_cast<DataChangedEvent *>(event);
         if (change->originTheme != this) {
@@ -854,32 +1008,6 @@ bool PlatformTheme::event(QEvent *event)
         }
         return true;
     }
-    if (type == ColorSetChangedEvent::type) {
-        if (d->data) {
-            Q_EMIT colorSetChanged(d->data->colorSet);
-        }
-        return true;
-    }
-    if (type == ColorGroupChangedEvent::type) {
-        if (d->data) {
-            Q_EMIT colorGroupChanged(d->data->colorGroup);
-        }
-        return true;
-    }
-    if (type == ColorChangedEvent::type) {
-        d->scheduleColorSignals(this);
-        return true;
-    }
-    if (type == FontChangedEvent::type) {
-        if (const auto record = d->data) {
-            const QPointer<PlatformTheme> guard(this);
-            Q_EMIT defaultFontChanged(record->defaultFont);
-            if (guard) {
-                Q_EMIT smallFontChanged(record->smallFont);
-            }
-        }
-        return true;
-    }
     return QObject::event(event);
 }
 
@@ -887,15 +1015,9 @@ void PlatformTheme::rebindData()
 {
     if (!d->pendingChildWalk) {
         d->pendingChildWalk = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                d->pendingChildWalk = false;
-                if (QObject *attachee = parent()) {
-                    updateChildThemes(attachee);
-                }
-            },
-            Qt::QueuedConnection);
+        if (!s_deferredWork.isDestroyed()) {
+            s_deferredWork->schedule(this, DeferredThemeWork::ChildWalk);
+        }
     }
 
     const std::shared_ptr<PlatformThemeData> before = d->data;
