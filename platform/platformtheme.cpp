@@ -172,22 +172,26 @@ public:
     enum Kind {
         ColorSignals,
         ChildWalk,
+        KindCount,
     };
 
-    void schedule(PlatformTheme *theme, Kind kind)
-    {
-        m_pending.emplace_back(theme, kind);
-        if (!m_posted) {
-            m_posted = true;
-            QMetaObject::invokeMethod(this, &DeferredThemeWork::run, Qt::QueuedConnection);
-        }
-    }
+    void schedule(PlatformTheme *theme, Kind kind);
+    // Forgets the queued work of a theme that is being destroyed.
+    void cancel(PlatformTheme *theme);
 
 private:
+    struct Entry {
+        PlatformTheme *theme;
+        Kind kind;
+    };
+
     void run();
 
-    // Work scheduled while a batch runs waits for the next turn.
-    std::vector<std::pair<QPointer<PlatformTheme>, Kind>> m_pending;
+    // Work scheduled while a batch runs waits for the next turn. A theme
+    // has at most one entry per kind, at the position it keeps, either in
+    // the pending list or in a batch that runs.
+    std::vector<Entry> m_pending;
+    std::vector<std::vector<Entry> *> m_running;
     bool m_posted = false;
 };
 
@@ -197,6 +201,10 @@ class PlatformThemePrivate
 {
 public:
     static void runDeferred(PlatformTheme *theme, DeferredThemeWork::Kind kind);
+    static qsizetype &deferredSlot(PlatformTheme *theme, DeferredThemeWork::Kind kind)
+    {
+        return theme->d->deferredSlots[kind];
+    }
 
     bool owns(const PlatformTheme *q) const
     {
@@ -219,6 +227,9 @@ public:
     // The record whose watchers hold this theme, and where.
     std::weak_ptr<PlatformThemeData> joined;
     qsizetype watcherIndex = -1;
+
+    // Where this theme's queued work sits, per kind, or -1.
+    qsizetype deferredSlots[DeferredThemeWork::KindCount] = {-1, -1};
 
     bool inherit = true;
     bool supportsIconColoring = false;
@@ -318,17 +329,49 @@ void PlatformThemePrivate::runDeferred(PlatformTheme *theme, DeferredThemeWork::
     }
 }
 
+void DeferredThemeWork::schedule(PlatformTheme *theme, Kind kind)
+{
+    PlatformThemePrivate::deferredSlot(theme, kind) = qsizetype(m_pending.size());
+    m_pending.push_back({theme, kind});
+    if (!m_posted) {
+        m_posted = true;
+        QMetaObject::invokeMethod(this, &DeferredThemeWork::run, Qt::QueuedConnection);
+    }
+}
+
+void DeferredThemeWork::cancel(PlatformTheme *theme)
+{
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const qsizetype slot = PlatformThemePrivate::deferredSlot(theme, Kind(kind));
+        if (slot < 0) {
+            continue;
+        }
+        const auto forget = [&](std::vector<Entry> &entries) {
+            if (slot < qsizetype(entries.size()) && entries[slot].theme == theme && entries[slot].kind == kind) {
+                entries[slot].theme = nullptr;
+            }
+        };
+        forget(m_pending);
+        for (std::vector<Entry> *batch : m_running) {
+            forget(*batch);
+        }
+    }
+}
+
 void DeferredThemeWork::run()
 {
     // Handlers may spin a nested event loop that runs the next batch.
     m_posted = false;
-    std::vector<std::pair<QPointer<PlatformTheme>, Kind>> batch;
+    std::vector<Entry> batch;
     batch.swap(m_pending);
-    for (const auto &[theme, kind] : batch) {
-        if (theme) {
-            PlatformThemePrivate::runDeferred(theme.data(), kind);
+    m_running.push_back(&batch);
+    for (const Entry &entry : batch) {
+        if (PlatformTheme *theme = entry.theme) {
+            PlatformThemePrivate::deferredSlot(theme, entry.kind) = -1;
+            PlatformThemePrivate::runDeferred(theme, entry.kind);
         }
     }
+    m_running.pop_back();
     // Keep the larger buffer for the next turn.
     batch.clear();
     if (m_pending.empty() && m_pending.capacity() < batch.capacity()) {
@@ -406,6 +449,9 @@ PlatformTheme::~PlatformTheme()
 {
     if (!s_walks.isDestroyed()) {
         s_walks->themeDestroyed(this);
+    }
+    if (!s_deferredWork.isDestroyed()) {
+        s_deferredWork->cancel(this);
     }
     if (const auto record = d->joined.lock()) {
         d->leave(this, record);

@@ -660,6 +660,40 @@ private Q_SLOTS:
         QVERIFY(!grandChildren[1]);
         disconnect(themeOf(grandChildren[0]), nullptr, this, nullptr);
     }
+
+    // Themes destroyed while their colour signals wait for the turn, or
+    // while the turn runs, are left out; the others still signal once.
+    void destroyedWithSignalsPending()
+    {
+        std::unique_ptr<QQuickItem> parent(newItem());
+        PlatformTheme *parentTheme = themeOf(parent.get());
+        QList<QPointer<QQuickItem>> children;
+        QList<PlatformTheme *> themes;
+        for (int i = 0; i < 4; ++i) {
+            children << newItem(parent.get());
+            themes << themeOf(children.constLast());
+        }
+        nextTurn();
+
+        QSignalSpy lastSpy(themes[3], &PlatformTheme::colorsChanged);
+        connect(themes[0], &PlatformTheme::colorsChanged, this, [&] {
+            delete children[2];
+        });
+        parentTheme->setColorSet(PlatformTheme::View);
+        delete children[1];
+        nextTurn();
+        QVERIFY(!children[2]);
+        QCOMPARE(lastSpy.count(), 1);
+
+        // Work queued again after a theme's slot was reused stays its own.
+        for (int i = 0; i < 3; ++i) {
+            themeOf(newItem(parent.get()));
+        }
+        parentTheme->setColorSet(PlatformTheme::Window);
+        nextTurn();
+        QCOMPARE(lastSpy.count(), 2);
+        disconnect(themes[0], nullptr, this, nullptr);
+    }
 };
 
 QTEST_MAIN(PlatformThemeTest)
