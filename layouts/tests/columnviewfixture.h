@@ -19,8 +19,12 @@ class ColumnViewFixture
 public:
     enum Kind { Plain, WithMouseArea };
 
-    explicit ColumnViewFixture(const QByteArray &viewProperties = {})
+    // importPath comes first in the engine's import path.
+    explicit ColumnViewFixture(const QByteArray &viewProperties = {}, const QString &importPath = {})
     {
+        if (!importPath.isEmpty()) {
+            window.engine()->addImportPath(importPath);
+        }
         window.setResizeMode(QQuickView::SizeRootObjectToView);
         window.resize(600, 400);
         const QByteArray qml = "import QtQuick\n"
