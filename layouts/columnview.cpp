@@ -401,7 +401,7 @@ QQmlListProperty<QObject> ColumnView::contentData()
 void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
 {
     auto *view = static_cast<ColumnView *>(list->object);
-    if (!item || view->m_contentItem->isColumn(item)) {
+    if (!item || view->m_contentItem->isColumn(item) || !view->canAdopt(item)) {
         return;
     }
     view->adopt(item, true);
@@ -443,7 +443,7 @@ void ColumnView::contentDataAppend(QQmlListProperty<QObject> *list, QObject *obj
         connect(item, SIGNAL(modelChanged()), view->m_contentItem, SLOT(updateRepeaterModel()));
         // A declared model is set before the repeater gets here.
         view->m_contentItem->trackRepeaterModel(item);
-    } else if (!view->m_contentItem->isColumn(item)) {
+    } else if (!view->m_contentItem->isColumn(item) && view->canAdopt(item)) {
         view->adopt(item, view->m_complete);
     }
 }
@@ -501,6 +501,15 @@ void ColumnView::dispose(QQuickItem *item)
     }
 }
 
+bool ColumnView::canAdopt(QQuickItem *item) const
+{
+    if (item == m_contentItem || item->isAncestorOf(this)) {
+        qCWarning(TessarynLayoutsLog) << "ColumnView cannot take" << item << "as a column: it holds the view.";
+        return false;
+    }
+    return true;
+}
+
 int ColumnView::indexOfColumn(QQuickItem *item) const
 {
     if (!m_contentItem->isColumn(item)) {
@@ -524,7 +533,7 @@ void ColumnView::addItem(QQuickItem *item)
 
 void ColumnView::insertItem(int pos, QQuickItem *item)
 {
-    if (!item || m_contentItem->isColumn(item)) {
+    if (!item || m_contentItem->isColumn(item) || !canAdopt(item)) {
         return;
     }
     const int index = std::clamp(pos, 0, count());
@@ -555,6 +564,9 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     }
     if (!item) {
         qCWarning(TessarynLayoutsLog) << "Null item passed to ColumnView::replaceItem.";
+        return;
+    }
+    if (!canAdopt(item)) {
         return;
     }
 

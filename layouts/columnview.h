@@ -181,6 +181,8 @@ private:
     void connectGlobalHeaderAndFooter(QQuickItem *item);
     // Hides a column that left the list and gives it back to its owner.
     void dispose(QQuickItem *item);
+    // Warns about items that hold the view.
+    bool canAdopt(QQuickItem *item) const;
     int indexOfColumn(QQuickItem *item) const;
 
     void setDragging(bool dragging);

@@ -560,7 +560,11 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
             childAdded(value.item);
             break;
         case ItemChildRemovedChange:
-            forgetItem(value.item);
+            // A column destroyed or moved elsewhere leaves the list too.
+            if (isColumn(value.item)) {
+                forgetItem(value.item);
+                Q_EMIT m_view->contentChildrenChanged();
+            }
             break;
         case ItemVisibleHasChanged:
             updateVisibleItems();

@@ -193,6 +193,41 @@ private Q_SLOTS:
         QVERIFY(!fixture.view->containsItem(nullptr));
     }
 
+    void itemsHoldingTheViewAreRefused()
+    {
+        ColumnViewFixture fixture;
+        QVERIFY(fixture.show());
+        ColumnView *view = fixture.view;
+        fixture.addColumn();
+        for (QQuickItem *item : {view->contentItem(), fixture.root.get(), fixture.window.contentItem()}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take .* as a column: it holds the view\\.$"_s));
+            view->addItem(item);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take"_s));
+        view->replaceItem(0, fixture.root.get());
+        QCOMPARE(view->count(), 1);
+        QCOMPARE(view->parentItem(), fixture.root.get());
+    }
+
+    void columnsThatLeaveOnTheirOwn()
+    {
+        ColumnViewFixture fixture;
+        QVERIFY(fixture.show());
+        ColumnView *view = fixture.view;
+        const QList<QQuickItem *> columns = namedColumns(fixture, 3);
+        QSignalSpy childrenSpy(view, &ColumnView::contentChildrenChanged);
+        QSignalSpy removedSpy(view, &ColumnView::itemRemoved);
+        QSignalSpy countSpy(view, &ColumnView::countChanged);
+        columns[0]->setParentItem(fixture.root.get());
+        delete columns[1];
+        QCOMPARE(names(fixture.columns()), u"C"_s);
+        QCOMPARE(childrenSpy.size(), 2);
+        QCOMPARE(countSpy.size(), 2);
+        QCOMPARE(removedSpy.size(), 0);
+        QCOMPARE(fixture.attached(columns[0])->view(), nullptr);
+        delete columns[0];
+    }
+
     void pop_data()
     {
         QTest::addColumn<QString>("call");
