@@ -24,9 +24,12 @@ ColumnViewAttached *attachedTo(QObject *object)
     return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
 }
 
-bool isSynthesized(const QMouseEvent *event)
+// Mouse events made from touch (or a stylus) come from a device that is no
+// mouse; the filtered ones are no QMouseEvent objects at all.
+bool isSynthesized(const QSinglePointEvent *event)
 {
-    return event->source() != Qt::MouseEventNotSynthesized;
+    const QInputDevice::DeviceType type = event->device() ? event->device()->type() : QInputDevice::DeviceType::Mouse;
+    return type != QInputDevice::DeviceType::Mouse && type != QInputDevice::DeviceType::TouchPad;
 }
 
 int startDragDistance()
@@ -877,7 +880,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        auto *mouseEvent = static_cast<QMouseEvent *>(event);
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
         if (mouseEvent->button() != Qt::LeftButton) {
             return false;
         }
@@ -903,7 +906,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
     }
 
     case QEvent::MouseButtonRelease: {
-        auto *mouseEvent = static_cast<QMouseEvent *>(event);
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
         if (item->property("preventStealing").toBool()) {
             return false;
         }
@@ -936,7 +939,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
     }
 
     case QEvent::MouseMove: {
-        auto *mouseEvent = static_cast<QMouseEvent *>(event);
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
         if ((!m_acceptsMouse && !isSynthesized(mouseEvent)) || !(mouseEvent->buttons() & Qt::LeftButton)) {
             return false;
         }
