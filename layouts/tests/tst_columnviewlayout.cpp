@@ -147,6 +147,22 @@ private Q_SLOTS:
         QCOMPARE(xs(columns), (QList<qreal>{0, 300}));
     }
 
+    void singleColumnShowsTheCurrentColumn()
+    {
+        ColumnViewFixture fixture;
+        QVERIFY(fixture.show());
+        ColumnView *view = fixture.view;
+        fixture.addColumns(3);
+        view->setCurrentIndex(1);
+        QCOMPARE(view->contentX(), 360);
+        view->setColumnResizeMode(ColumnView::SingleColumn);
+        fixture.polish();
+        QCOMPARE(view->contentX(), 600);
+        view->setColumnResizeMode(ColumnView::FixedColumns);
+        fixture.polish();
+        QCOMPARE(view->contentX(), 360);
+    }
+
     void hiddenColumnsTakeNoRoom()
     {
         ColumnViewFixture fixture;
