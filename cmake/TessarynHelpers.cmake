@@ -2,13 +2,35 @@
 
 # Creates the QML plugin of a module library, with the file name fixed on
 # every platform: lib + qml_ + URI with dots as underscores + _ + target.
-# Call before qt_add_qml_module(... PLUGIN_TARGET plugin_target).
+# Call before qt_add_qml_module(... PLUGIN_TARGET plugin_target). With
+# SOURCES the plugin class is hand-written (the sources live in plugins/);
+# otherwise Qt generates it.
 function(tessaryn_add_qml_plugin plugin_target backing_target uri)
+    cmake_parse_arguments(arg "" "" "SOURCES" ${ARGN})
     string(REPLACE "." "_" uri_name "${uri}")
-    qt_add_qml_plugin(${plugin_target} BACKING_TARGET ${backing_target} URI ${uri} ${ARGN})
+    set(extra ${arg_UNPARSED_ARGUMENTS})
+    if(arg_SOURCES)
+        list(APPEND extra NO_GENERATE_PLUGIN_SOURCE)
+    endif()
+    qt_add_qml_plugin(${plugin_target} BACKING_TARGET ${backing_target} URI ${uri} ${extra})
+    if(arg_SOURCES)
+        target_sources(${plugin_target} PRIVATE ${arg_SOURCES})
+        target_link_libraries(${plugin_target} PRIVATE Qt6::Qml)
+    endif()
     set_target_properties(${plugin_target} PROPERTIES
         OUTPUT_NAME "qml_${uri_name}_${plugin_target}"
         PREFIX "lib")
+endfunction()
+
+# Links libraries that must stay loaded with the target even when none of
+# their symbols is used: loading them registers their QML modules. Linkers
+# that drop unneeded libraries (--as-needed, the toolchain's default) would
+# otherwise lose them.
+function(tessaryn_link_kept target scope)
+    target_link_libraries(${target} ${scope} ${ARGN})
+    if(NOT APPLE AND NOT WIN32)
+        target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+    endif()
 endfunction()
 
 # Test executables live in build/tests; Qt is shared, so they need no

@@ -1,5 +1,5 @@
 import QtQuick
-import org.vyx.tessaryn.platform
+import org.vyx.tessaryn
 
 Window {
     id: root

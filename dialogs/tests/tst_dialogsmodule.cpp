@@ -1,0 +1,62 @@
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class DialogsModuleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QTest::failOnWarning();
+    }
+
+    void qmldirInResources()
+    {
+        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/dialogs/qmldir"_s);
+        QVERIFY(qmldir.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList head = {
+            u"module org.vyx.tessaryn.dialogs"_s,
+            u"linktarget TessarynDialogsplugin"_s,
+            u"optional plugin qml_org_vyx_tessaryn_dialogs_TessarynDialogsplugin"_s,
+            u"classname org_vyx_tessaryn_dialogsPlugin"_s,
+            u"typeinfo TessarynDialogs.qmltypes"_s,
+            u"depends QtQuick"_s,
+            u"depends org.vyx.tessaryn.platform"_s,
+            u"prefer :/qt/qml/org/vyx/tessaryn/dialogs/"_s,
+        };
+        QCOMPARE(lines.mid(0, head.size()), head);
+    }
+
+    // The module is registered at 2.0 only.
+    void moduleVersions_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("2.0") << u"2.0"_s << true;
+        QTest::newRow("none") << QString() << true;
+        QTest::newRow("2.1") << u"2.1"_s << false;
+        QTest::newRow("3.0") << u"3.0"_s << false;
+    }
+
+    void moduleVersions()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, available);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(("import QtQml\nimport org.vyx.tessaryn.dialogs " + version + "\nQtObject {}").toUtf8(), {});
+        QCOMPARE(component.isReady(), available);
+        if (!available) {
+            QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));
+        }
+    }
+};
+
+QTEST_MAIN(DialogsModuleTest)
+#include "tst_dialogsmodule.moc"

@@ -1,0 +1,3 @@
+#include "tessarynlogging.h"
+
+Q_LOGGING_CATEGORY(TessarynLog, "wexo.tessaryn", QtWarningMsg)

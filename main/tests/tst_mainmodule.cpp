@@ -1,0 +1,147 @@
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include "applicationheaderstyle.h"
+#include "messagetype.h"
+#include "tessarynlogging.h"
+
+using namespace Qt::StringLiterals;
+
+class MainModuleTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList readLines(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(u'\n');
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QTest::failOnWarning();
+    }
+
+    void mainQmldir()
+    {
+        const QStringList lines = readLines(u":/qt/qml/org/vyx/tessaryn/qmldir"_s);
+        const QStringList head = {
+            u"module org.vyx.tessaryn"_s,
+            u"linktarget Tessarynplugin"_s,
+            u"plugin qml_org_vyx_tessaryn_Tessarynplugin"_s,
+            u"classname TessarynPlugin"_s,
+            u"typeinfo Tessaryn.qmltypes"_s,
+            u"import org.vyx.tessaryn.platform"_s,
+            u"import org.vyx.tessaryn.delegates"_s,
+            u"import org.vyx.tessaryn.dialogs"_s,
+            u"import org.vyx.tessaryn.layouts"_s,
+            u"optional import org.vyx.calyra"_s,
+            u"depends QtQuick.Controls"_s,
+            u"depends org.vyx.tessaryn.private"_s,
+            u"prefer :/qt/qml/org/vyx/tessaryn/"_s,
+        };
+        QCOMPARE(lines.mid(0, head.size()), head);
+        // The same file lies in the build's qml folder.
+        QCOMPARE(readLines(QStringLiteral(QML_DIR "/org/vyx/tessaryn/qmldir")), lines);
+    }
+
+    void templatesQmldirs_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("templates") << u"templates/qmldir"_s
+                                   << QStringList{
+                                          u"module org.vyx.tessaryn.templates"_s,
+                                          QString(),
+                                          u"AbstractApplicationHeader 2.2 AbstractApplicationHeader.qml"_s,
+                                          u"AbstractCard 2.4 AbstractCard.qml"_s,
+                                          u"Chip 2.19 Chip.qml"_s,
+                                          u"InlineMessage 2.4 InlineMessage.qml"_s,
+                                          u"OverlayDrawer 2.2 OverlayDrawer.qml"_s,
+                                          u"OverlaySheet 2.2 OverlaySheet.qml"_s,
+                                          QString(),
+                                      };
+        QStringList privateLines{u"module org.vyx.tessaryn.templates.private"_s, QString()};
+        for (const char *type : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerHandle", "ForwardButton",
+                                 "GenericDrawerIcon", "IconPropertiesGroup", "MenuIcon", "PassiveNotificationsManager"}) {
+            privateLines.append(QLatin1StringView(type) + " 1.0 "_L1 + QLatin1StringView(type) + ".qml"_L1);
+        }
+        privateLines.append(QString());
+        QTest::newRow("templates/private") << u"templates/private/qmldir"_s << privateLines;
+    }
+
+    void templatesQmldirs()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, expected);
+        QCOMPARE(readLines(u":/qt/qml/org/vyx/tessaryn/"_s + path), expected);
+    }
+
+    void enumHolders()
+    {
+        QCOMPARE(ApplicationHeaderStyle::ShowBackButton | ApplicationHeaderStyle::ShowForwardButton, 3);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\n"
+            "import org.vyx.tessaryn\n"
+            "QtObject {\n"
+            "    property var statuses: [ApplicationHeaderStyle.Auto, ApplicationHeaderStyle.Breadcrumb,\n"
+            "        ApplicationHeaderStyle.Titles, ApplicationHeaderStyle.ToolBar, ApplicationHeaderStyle.None]\n"
+            "    property int buttons: ApplicationHeaderStyle.ShowBackButton | ApplicationHeaderStyle.ShowForwardButton\n"
+            "    property bool backShown: (buttons & ApplicationHeaderStyle.ShowBackButton) !== 0\n"
+            "    property int noButtons: ApplicationHeaderStyle.NoNavigationButtons\n"
+            "    property var messages: [MessageType.Information, MessageType.Positive, MessageType.Warning, MessageType.Error]\n"
+            "}",
+            QUrl(u"qrc:/enums.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("statuses").toList(), (QVariantList{0, 1, 2, 3, 4}));
+        QCOMPARE(object->property("buttons").toInt(), 3);
+        QCOMPARE(object->property("backShown").toBool(), true);
+        QCOMPARE(object->property("noButtons").toInt(), 0);
+        QCOMPARE(object->property("messages").toList(), (QVariantList{0, 1, 2, 3}));
+    }
+
+    // Neither enum is a flags type.
+    void enumMetaData()
+    {
+        const QMetaObject &headerStyle = ApplicationHeaderStyle::staticMetaObject;
+        QCOMPARE(headerStyle.className(), "ApplicationHeaderStyle");
+        QCOMPARE(headerStyle.enumeratorCount(), 2);
+        QCOMPARE(headerStyle.enumerator(0).name(), "Status");
+        QCOMPARE(headerStyle.enumerator(1).name(), "NavigationButton");
+        QVERIFY(!headerStyle.enumerator(1).isFlag());
+        const QMetaObject &messageType = MessageType::staticMetaObject;
+        QCOMPARE(messageType.className(), "MessageType");
+        QCOMPARE(messageType.enumeratorCount(), 1);
+        QCOMPARE(messageType.enumerator(0).name(), "Type");
+        QVERIFY(!messageType.enumerator(0).isFlag());
+    }
+
+    void enumHoldersAreNotCreatable()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import org.vyx.tessaryn\nMessageType {}", {});
+        QVERIFY(component.isError());
+    }
+
+    void loggingCategory()
+    {
+        QCOMPARE(TessarynLog().categoryName(), "wexo.tessaryn");
+        QVERIFY(!TessarynLog().isDebugEnabled());
+        QVERIFY(!TessarynLog().isInfoEnabled());
+        QVERIFY(TessarynLog().isWarningEnabled());
+    }
+};
+
+QTEST_MAIN(MainModuleTest)
+#include "tst_mainmodule.moc"
