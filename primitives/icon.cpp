@@ -19,9 +19,11 @@
 #include "iconsizes.h"
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
+#include "platformtheme.h"
 #include "units.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::Platform::PlatformTheme;
 using Tessaryn::Platform::Units;
 
 namespace
@@ -108,8 +110,7 @@ void Icon::setSource(const QVariant &source)
     }
     m_source = source;
 
-    if (!m_themeConnected) {
-        m_themeConnected = true;
+    if (!m_theme) {
         connectTheme();
     }
 
@@ -849,23 +850,27 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *d
     return node;
 }
 
-// Theme lookup.
+// The attached theme: colours for mask icons and the lookup of names.
 
 void Icon::connectTheme()
 {
+    m_theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(this, true));
+    if (m_theme) {
+        connect(m_theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
+    }
 }
 
 QIcon Icon::iconFromTheme(const QString &name) const
 {
-    return QIcon::fromTheme(name);
+    return m_theme ? m_theme->iconFromTheme(name, tintColor()) : QIcon::fromTheme(name);
 }
 
 QColor Icon::themeTextColor() const
 {
-    return Qt::black;
+    return m_theme ? m_theme->textColor() : QColor(Qt::black);
 }
 
 QColor Icon::themeHighlightedTextColor() const
 {
-    return Qt::white;
+    return m_theme ? m_theme->highlightedTextColor() : QColor(Qt::white);
 }

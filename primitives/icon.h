@@ -153,8 +153,7 @@ private:
     bool m_animated = false;
     bool m_roundToIconSize = true;
 
-    Tessaryn::Platform::PlatformTheme *m_theme = nullptr;
-    bool m_themeConnected = false;
+    QPointer<Tessaryn::Platform::PlatformTheme> m_theme;
     QPointer<Tessaryn::Platform::Units> m_units;
 
     QPointer<QNetworkReply> m_networkReply;

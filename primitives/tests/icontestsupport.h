@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickImageProvider>
 #include <QSGOpacityNode>
@@ -17,6 +19,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
 
 #include "icon.h"
 
@@ -27,6 +30,20 @@ inline void useTestIconTheme()
 {
     QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QIcon::setThemeName(QStringLiteral("tessaryn-test"));
+}
+
+// The built-in theme reads its definition once per process, and warns that
+// the main module's Theme.qml is missing; do that once, quietly.
+inline void loadThemeDefinitionQuietly()
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport org.vyx.tessaryn.platform\nItem { property color text: Theme.textColor }", QUrl());
+        std::unique_ptr<QObject> item(component.create());
+    }
+    qInstallMessageHandler(previous);
 }
 
 inline QImage filledImage(const QSize &size, const QColor &color)

@@ -6,10 +6,12 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "icontestsupport.h"
+#include "platformtheme.h"
 #include "scene.h"
 #include "tessaryntestsupport.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::Platform::PlatformTheme;
 
 namespace
 {
@@ -26,9 +28,12 @@ QString dataPath(const QString &name)
 }
 
 struct IconScene {
-    explicit IconScene(const QByteArray &qml = "ProbeIcon { width: 32; height: 32 }")
+    explicit IconScene(const QByteArray &qml = "ProbeIcon { width: 32; height: 32 }", const QString &themeStyle = {})
     {
         scene.engine.setNetworkAccessManagerFactory(&networkFactory);
+        if (!themeStyle.isEmpty()) {
+            scene.engine.setProperty("_tessarynTheme", themeStyle);
+        }
         loaded = scene.load("import IconTest\n" + qml);
         if (loaded) {
             icon = qobject_cast<ProbeIcon *>(scene.root.get());
@@ -77,6 +82,8 @@ private Q_SLOTS:
     {
         Tessaryn::Test::searchPlatformPluginQuietly();
         useTestIconTheme();
+        loadThemeDefinitionQuietly();
+        QCoreApplication::addLibraryPath(QStringLiteral(TEST_PLUGIN_DIR));
         qmlRegisterType<ProbeIcon>("IconTest", 1, 0, "ProbeIcon");
     }
 
@@ -253,6 +260,87 @@ private Q_SLOTS:
         scene.frame();
         COMPARE_PIXEL(scene.image, 8, 16, shape);
         COMPARE_PIXEL(scene.image, 24, 16, QColor(Qt::white));
+    }
+
+    void themeTint_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QColor>("shape");
+        QTest::newRow("text colour") << QByteArray("isMask: true; Theme.textColor: \"lime\"") << Green;
+        QTest::newRow("selected") << QByteArray("isMask: true; selected: true; Theme.highlightedTextColor: \"blue\"") << Blue;
+        QTest::newRow("own colour wins") << QByteArray("isMask: true; color: \"red\"; Theme.textColor: \"lime\"") << Red;
+        QTest::newRow("transparent colour gives way") << QByteArray("isMask: true; color: \"transparent\"; Theme.textColor: \"lime\"") << Green;
+        QTest::newRow("not a mask") << QByteArray("Theme.textColor: \"lime\"") << Black;
+    }
+
+    // Mask icons without a colour of their own take the theme's.
+    void themeTint()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QColor, shape);
+
+        IconScene scene("import org.vyx.tessaryn.platform\nProbeIcon { width: 32; height: 32; " + qml + " }");
+        QVERIFY(scene.loaded);
+        scene.scene.window.setColor(Qt::white);
+        scene.icon->setSource(u"tessaryn-mask"_s);
+        scene.frame();
+        COMPARE_PIXEL(scene.image, 8, 16, shape);
+        COMPARE_PIXEL(scene.image, 24, 16, QColor(Qt::white));
+    }
+
+    // A change of the theme's colours repaints the icon.
+    void themeColorChange()
+    {
+        IconScene scene("import org.vyx.tessaryn.platform\nProbeIcon { width: 32; height: 32; isMask: true; Theme.textColor: \"lime\" }");
+        QVERIFY(scene.loaded);
+        scene.icon->setSource(u"tessaryn-mask"_s);
+        scene.frame();
+        COMPARE_PIXEL(scene.image, 8, 16, Green);
+
+        auto *theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(scene.icon, false));
+        QVERIFY(theme);
+        theme->setCustomTextColor(Qt::blue);
+        QTRY_VERIFY(sameColor(scene.scene.grab().pixelColor(8, 16), Blue));
+    }
+
+    void themeLookup_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QColor>("pixel");
+
+        const QString resource = u":/icons/tessaryn-test/48x48/document-open.png"_s;
+        const QString file = dataPath(u"green.png"_s);
+        QTest::newRow("name") << u"document-open"_s << QByteArray() << u"document-open #ff123456"_s << Red;
+        QTest::newRow("name, colour") << u"document-open"_s << QByteArray("color: \"red\"") << u"document-open #ffff0000"_s << Red;
+        QTest::newRow("name, selected") << u"document-open"_s << QByteArray("selected: true") << u"document-open #ff654321"_s << Red;
+        QTest::newRow("qrc") << u"qrc"_s + resource << QByteArray() << resource + u" #ff123456"_s << Red;
+        QTest::newRow("file") << QUrl::fromLocalFile(file).toString() << QByteArray() << file + u" #ff123456"_s << Green;
+        QTest::newRow("theme's own icon") << u"plugin-only"_s << QByteArray() << u"plugin-only #ff123456"_s << QColor(Qt::cyan);
+    }
+
+    // Names and paths go through the theme's lookup, with the tint colour.
+    void themeLookup()
+    {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, lookup);
+        QFETCH(QColor, pixel);
+
+        IconScene scene("ProbeIcon { width: 32; height: 32; " + qml + " }", u"icontest"_s);
+        QVERIFY(scene.loaded);
+        scene.icon->setSource(source);
+        scene.frame();
+        QCOMPARE(scene.icon->status(), Icon::Ready);
+        COMPARE_PIXEL(scene.image, 16, 16, pixel);
+
+        QObject *theme = qmlAttachedPropertiesObject<PlatformTheme>(scene.icon, false);
+        QVERIFY(theme);
+        const QStringList lookups = theme->property("lookups").toStringList();
+        QVERIFY(!lookups.isEmpty());
+        QCOMPARE(lookups.first(), lookup);
+        QCOMPARE(lookups.count(lookup), lookups.size());
     }
 
     void imageProviders_data()

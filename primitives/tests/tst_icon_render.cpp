@@ -84,6 +84,7 @@ private Q_SLOTS:
     {
         Tessaryn::Test::searchPlatformPluginQuietly();
         useTestIconTheme();
+        loadThemeDefinitionQuietly();
         qmlRegisterType<ProbeIcon>("IconTest", 1, 0, "ProbeIcon");
 
         Scene scene;
