@@ -117,6 +117,17 @@ private Q_SLOTS:
         QCOMPARE(computePalette(image.convertToFormat(QImage::Format_RGB888)).samples.size(), 3);
     }
 
+    // Large images remember the filter's decision per colour.
+    void largeImage()
+    {
+        const QImage image = stripes({{qRgb(255, 0, 0), 256}, {qRgb(128, 128, 128), 128}, {qRgb(0, 0, 255), 128}}, 512);
+        const ImageData data = computePalette(image);
+        QCOMPARE(data.samples.size(), 384 * 512);
+        QCOMPARE(data.samples.at(256 * 512 - 1), qRgb(255, 0, 0));
+        QCOMPARE(data.samples.at(256 * 512), qRgb(0, 0, 255));
+        QCOMPARE(data.clusters.size(), 2);
+    }
+
     // RGB32 pixels are opaque whatever their unused bits hold.
     void opaqueFormat()
     {
