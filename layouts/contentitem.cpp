@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "columnviewattached.h"
 #include "qmlcomponentspool_p.h"
@@ -359,20 +360,26 @@ void ContentItem::updateVisibleItems()
                 inside.append(m_items[i]);
             }
         }
-        for (QQuickItem *item : std::as_const(m_visibleItems)) {
+        // Handlers of the changes below may change these lists.
+        const QList<QQuickItem *> previous = m_visibleItems;
+        const QList<QPointer<QQuickItem>> added = std::exchange(m_newColumns, {});
+        for (QQuickItem *item : previous) {
             if (isColumn(item) && !inside.contains(item)) {
                 setInViewport(item, false);
             }
         }
-        for (const QPointer<QQuickItem> &item : std::as_const(m_newColumns)) {
+        for (const QPointer<QQuickItem> &item : added) {
             if (item && isColumn(item) && !inside.contains(item)) {
                 setInViewport(item, false);
             }
         }
         for (QQuickItem *item : std::as_const(inside)) {
-            setInViewport(item, true);
+            if (isColumn(item)) {
+                setInViewport(item, true);
+            }
         }
     } else {
+        m_newColumns.clear();
         for (qsizetype i = 0; i < m_items.size(); ++i) {
             QQuickItem *item = m_items[i];
             const bool in = isInViewport(item);
@@ -382,7 +389,6 @@ void ContentItem::updateVisibleItems()
             setInViewport(item, in);
         }
     }
-    m_newColumns.clear();
 
     if (inside == m_visibleItems) {
         return;
@@ -679,15 +685,25 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
         return;
     }
     const Column column = *it;
+    // Out of every list before anything is announced.
     const int index = m_view->indexOfColumn(item);
+    m_columns.remove(item);
+    m_pinnedColumns.remove(item);
+    if (index >= 0) {
+        m_items.removeAt(index);
+        invalidateLayout(index);
+    }
 
-    if (ColumnViewAttached *attached = column.attached) {
-        attached->setView(nullptr);
-        attached->setIndex(-1);
+    ColumnViewAttached *attached = column.attached;
+    if (attached) {
         disconnect(attached, nullptr, this, nullptr);
     }
     disconnect(item, nullptr, this, nullptr);
     disconnect(item, nullptr, m_view, nullptr);
+    if (attached) {
+        attached->setView(nullptr);
+        attached->setIndex(-1);
+    }
 
     deleteSeparators(item);
     for (QQuickItem *headerOrFooter : {column.header.data(), column.footer.data()}) {
@@ -699,12 +715,6 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
         }
     }
 
-    m_columns.remove(item);
-    m_pinnedColumns.remove(item);
-    if (index >= 0) {
-        m_items.removeAt(index);
-        invalidateLayout(index);
-    }
     if (silently) {
         m_visibleItems.removeOne(item);
         return;
@@ -714,7 +724,7 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     m_shouldAnimate = true;
     m_view->polish();
 
-    if (m_view->m_currentIndex >= index) {
+    if (index >= 0 && m_view->m_currentIndex >= index) {
         const int count = m_items.size();
         m_view->setCurrentIndex(count == 0 ? -1 : std::clamp(index - 1, 0, count - 1));
     }
