@@ -436,6 +436,12 @@ void ContentItem::animateX(qreal x)
         return;
     }
     m_slideAnimation->stop();
+    if (m_slideAnimation->duration() <= 0) {
+        // What the animation would do at once, without its machinery.
+        setX(boundedX(x));
+        slideFinished();
+        return;
+    }
     m_slideAnimation->setStartValue(this->x());
     m_slideAnimation->setEndValue(boundedX(x));
     m_slideAnimation->start();
