@@ -38,6 +38,7 @@ private Q_SLOTS:
             u"classname TessarynPlugin"_s,
             u"typeinfo Tessaryn.qmltypes"_s,
             u"import org.vyx.tessaryn.platform"_s,
+            u"import org.vyx.tessaryn.primitives"_s,
             u"import org.vyx.tessaryn.delegates"_s,
             u"import org.vyx.tessaryn.dialogs"_s,
             u"import org.vyx.tessaryn.layouts"_s,

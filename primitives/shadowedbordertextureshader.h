@@ -1,0 +1,15 @@
+#ifndef TESSARYN_SHADOWEDBORDERTEXTURESHADER_H
+#define TESSARYN_SHADOWEDBORDERTEXTURESHADER_H
+
+#include "shadowedborderrectangleshader.h"
+
+// Shader of ShadowedBorderTextureMaterial: binds the material's texture at 1.
+class TESSARYNPRIMITIVES_EXPORT ShadowedBorderTextureShader : public ShadowedBorderRectangleShader
+{
+public:
+    explicit ShadowedBorderTextureShader(ShadowedRectangleMaterial::ShaderType shaderType);
+
+    void updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
+};
+
+#endif
