@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+#include <private/qqmlmetatype_p.h>
 
 #include "applicationheaderstyle.h"
 #include "messagetype.h"
@@ -133,6 +134,66 @@ private Q_SLOTS:
         QQmlComponent component(&engine);
         component.setData("import org.vyx.tessaryn\nMessageType {}", {});
         QVERIFY(component.isError());
+    }
+
+    // Every library with QML files hands the engine its compiled units
+    // through a unit-cache hook, looked up by cleaned qrc path.
+    void unitCacheLookup_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("unitOf");
+
+        const QString separator = u"qrc:/qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s;
+        const QString shadowedImage = u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s;
+        QTest::newRow("plain path") << QUrl(separator) << separator;
+        QTest::newRow("../ segments") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/layouts/../primitives/Separator.qml"_s) << separator;
+        QTest::newRow("./ and //") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn//primitives/./ShadowedImage.qml"_s) << shadowedImage;
+        QTest::newRow("no leading slash") << QUrl(u"qrc:qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << shadowedImage;
+        QTest::newRow("style file") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/styles/Material/Theme.qml"_s) << QString();
+        QTest::newRow("file scheme") << QUrl(u"file:///qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s) << QString();
+        QTest::newRow("empty path") << QUrl(u"qrc:"_s) << QString();
+        QTest::newRow("not a QML file") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/qmldir"_s) << QString();
+        QTest::newRow("case differs") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/separator.qml"_s) << QString();
+    }
+
+    void unitCacheLookup()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, unitOf);
+
+        const auto lookup = [](const QUrl &url) {
+            auto status = QQmlMetaType::CachedUnitLookupError::NoError;
+            return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        };
+        const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
+        if (unitOf.isEmpty()) {
+            QCOMPARE(unit, nullptr);
+            return;
+        }
+        QVERIFY(unit);
+        QCOMPARE(unit, lookup(QUrl(unitOf)));
+    }
+
+    // The bindings of the primitives' QML files are compiled to native code.
+    void nativelyCompiledBindings_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<int>("functions");
+        QTest::newRow("ShadowedImage") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << 6;
+    }
+
+    void nativelyCompiledBindings()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(int, functions);
+        auto status = QQmlMetaType::CachedUnitLookupError::NoError;
+        const QQmlPrivate::CachedQmlUnit *unit = QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        QVERIFY(unit);
+        int count = 0;
+        for (const QQmlPrivate::AOTCompiledFunction *function = unit->aotCompiledFunctions; function->functionPtr; ++function) {
+            ++count;
+        }
+        QCOMPARE(count, functions);
     }
 
     void loggingCategory()
