@@ -6,7 +6,7 @@ Item {
     id: root
 
     // Shown under transparent parts of the image.
-    property color color: "white"
+    property alias color: shadowRectangle.color
     property alias radius: shadowRectangle.radius
     property alias shadow: shadowRectangle.shadow
     property alias border: shadowRectangle.border
@@ -21,6 +21,10 @@ Item {
     Image {
         id: image
         anchors.fill: parent
+        // In software the frame cannot draw the image: it shows by itself,
+        // above the frame's colour and inside its border.
+        anchors.margins: shadowRectangle.softwareRendering ? Math.floor(shadowRectangle.border.width) : 0
+        z: shadowRectangle.softwareRendering ? 1 : 0
     }
 
     ShaderEffectSource {
@@ -34,8 +38,5 @@ Item {
         anchors.fill: parent
 
         source: image.status === Image.Ready && !softwareRendering ? textureSource : null
-        // In software the image is drawn by itself, below: only the border
-        // and shadow may cover it.
-        color: softwareRendering && image.status === Image.Ready ? "transparent" : root.color
     }
 }

@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<int>("functions");
-        QTest::newRow("ShadowedImage") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << 6;
+        QTest::newRow("ShadowedImage") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << 7;
     }
 
     void nativelyCompiledBindings()

@@ -29,11 +29,20 @@ class ShadowedImageTest : public QObject
     QTemporaryDir m_folder;
     QUrl m_red;
     QUrl m_blue;
+    QUrl m_halfRed;
 
-    QUrl writeImage(const QString &name, const QColor &color)
+    // Transparent on its right half when asked.
+    QUrl writeImage(const QString &name, const QColor &color, bool halfTransparent = false)
     {
         QImage image(64, 64, QImage::Format_ARGB32);
         image.fill(color);
+        if (halfTransparent) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = image.width() / 2; x < image.width(); ++x) {
+                    image.setPixelColor(x, y, Qt::transparent);
+                }
+            }
+        }
         const QString path = m_folder.filePath(name);
         image.save(path);
         return QUrl::fromLocalFile(path);
@@ -60,11 +69,13 @@ class ShadowedImageTest : public QObject
         return scene.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     }
 
-    // A 100 x 100 image with rounded corners at (50, 50), on lime.
+    // A 100 x 100 image at (50, 50) with rounded corners and a 4 pixel
+    // magenta border, on lime.
     bool load(Scene &scene, const QUrl &source, bool asynchronous = false)
     {
         return scene.load(u"import org.vyx.tessaryn\n"
                           "ShadowedImage { x: 50; y: 50; width: 100; height: 100; radius: 30; color: \"lime\"; "
+                          "border { width: 4; color: \"magenta\" } "
                           "asynchronous: %1; source: \"%2\" }"_s.arg(asynchronous ? u"true"_s : u"false"_s, source.toString())
                               .toUtf8());
     }
@@ -75,6 +86,7 @@ private Q_SLOTS:
         QVERIFY(m_folder.isValid());
         m_red = writeImage(u"red.png"_s, Qt::red);
         m_blue = writeImage(u"blue.png"_s, Qt::blue);
+        m_halfRed = writeImage(u"halfred.png"_s, Qt::red, true);
     }
 
     void init()
@@ -107,17 +119,21 @@ private Q_SLOTS:
 
     // On the scene graph the image is drawn inside the rounded frame and
     // hidden itself; in software it shows by itself, not covered by the
-    // frame's colour.
+    // frame's colour. The frame's colour shows under transparent parts, and
+    // the border around the image.
     void readyImage()
     {
         Scene scene;
-        QVERIFY(load(scene, m_red));
+        QVERIFY(load(scene, m_halfRed));
         const Parts p = parts(scene.root.get());
         QCOMPARE(status(p.image), Ready);
         QCOMPARE(p.frame->isSoftwareRendering(), software(scene));
 
         const QImage frame = scene.grab();
-        COMPARE_PIXEL(frame, 100, 100, Qt::red);
+        COMPARE_PIXEL(frame, 75, 100, Qt::red);
+        COMPARE_PIXEL(frame, 125, 100, Qt::green);
+        COMPARE_PIXEL(frame, 51, 100, Qt::magenta);
+        COMPARE_PIXEL(frame, 148, 100, Qt::magenta);
         if (software(scene)) {
             QCOMPARE(p.textureSource->property("hideSource").toBool(), false);
             QCOMPARE(p.frame->source(), nullptr);
@@ -140,7 +156,9 @@ private Q_SLOTS:
         const Parts p = parts(scene.root.get());
         QCOMPARE(status(p.image), Error);
         QCOMPARE(p.frame->source(), nullptr);
-        COMPARE_PIXEL(scene.grab(), 100, 100, Qt::green);
+        const QImage frame = scene.grab();
+        COMPARE_PIXEL(frame, 100, 100, Qt::green);
+        COMPARE_PIXEL(frame, 51, 100, Qt::magenta);
     }
 
     // While a new source loads the frame shows its colour; once ready, the
