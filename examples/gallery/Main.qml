@@ -5,7 +5,7 @@ Window {
     id: root
 
     width: Units.gridUnit * 24
-    height: Units.gridUnit * 32
+    height: Units.gridUnit * 30
     visible: true
     color: "#fcfcfc"
     title: "Tessaryn Gallery"
@@ -106,6 +106,37 @@ Window {
                 source: "image://gallery/gradient"
                 border { width: 1; color: "#232629" }
                 shadow { size: Units.largeSpacing; yOffset: 2; color: Qt.rgba(0, 0, 0, 0.4) }
+            }
+        }
+    
+        Item { width: 1; height: Units.largeSpacing }
+
+        Heading { text: "Separators" }
+        Column {
+            width: Units.gridUnit * 20
+            spacing: Units.smallSpacing
+
+            Text { text: "Normal"; color: "#6e6e6e" }
+            Separator { width: parent.width }
+            Text { text: "Light"; color: "#6e6e6e" }
+            Separator { width: parent.width; weight: Separator.Weight.Light }
+
+            Rectangle {
+                width: parent.width
+                height: Units.gridUnit * 2
+                Theme.colorSet: Theme.Header
+                Theme.inherit: false
+                color: Theme.backgroundColor
+
+                Row {
+                    anchors.centerIn: parent
+                    height: parent.height - Units.largeSpacing * 2
+                    spacing: Units.largeSpacing
+
+                    Text { text: "Header"; color: parent.parent.Theme.textColor; anchors.verticalCenter: parent.verticalCenter }
+                    Separator { height: parent.height }
+                    Text { text: "colour set"; color: parent.parent.Theme.textColor; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
         }
     }

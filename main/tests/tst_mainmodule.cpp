@@ -166,6 +166,10 @@ private Q_SLOTS:
             return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
         };
         const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
+        if (QTest::currentDataTag() == "style file"_L1) {
+            // There, but left to compile from source.
+            QVERIFY(QFile::exists(u':' + url.path()));
+        }
         if (unitOf.isEmpty()) {
             QCOMPARE(unit, nullptr);
             return;
@@ -179,6 +183,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<int>("functions");
+        QTest::newRow("Separator") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s) << 3;
         QTest::newRow("ShadowedImage") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << 7;
     }
 

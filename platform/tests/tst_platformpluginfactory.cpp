@@ -1,11 +1,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QTest>
 
 #include "platformpluginfactory.h"
+#include "platformtheme.h"
+#include "platformthemeevents.h"
 #include "units.h"
 
 using namespace Qt::StringLiterals;
@@ -111,6 +115,66 @@ private Q_SLOTS:
         QVERIFY(units);
         QCOMPARE(units->gridUnit(), 18);
         QCOMPARE(units->parent(), &engine);
+    }
+
+    void themeForObject_data()
+    {
+        QTest::addColumn<QString>("engineStyle");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QByteArray>("themeClass");
+        QTest::addColumn<QColor>("textColor");
+
+        const QColor pluginText(0x12, 0x34, 0x56);
+        const QColor builtinText(0x31, 0x36, 0x3B);
+        QTest::newRow("plugin theme") << u"teststyle"_s << QString() << QByteArray("TestPluginTheme") << pluginText;
+        QTest::newRow("plugin declines") << u"teststyle"_s << u"builtin"_s << QByteArray("Tessaryn::Platform::BasicTheme")
+                                         << builtinText;
+        QTest::newRow("no plugin for the engine's style")
+            << u"nosuchstyle"_s << QString() << QByteArray("Tessaryn::Platform::BasicTheme") << builtinText;
+        QTest::newRow("Controls style") << QString() << QString() << QByteArray("Tessaryn::Platform::BasicTheme") << builtinText;
+    }
+
+    // The attached theme comes from the plugin of the engine's style; where
+    // there is none, or it gives none, from the built-in theme.
+    void themeForObject()
+    {
+        QFETCH(QString, engineStyle);
+        QFETCH(QString, objectName);
+        QFETCH(QByteArray, themeClass);
+        QFETCH(QColor, textColor);
+
+        QQmlEngine engine;
+        if (!engineStyle.isEmpty()) {
+            engine.setProperty("_tessarynTheme", engineStyle);
+        }
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport org.vyx.tessaryn.platform\nItem { property color text: Theme.textColor }", {});
+        std::unique_ptr<QObject> item(component.createWithInitialProperties({{u"objectName"_s, objectName}}));
+        QVERIFY2(item, qPrintable(component.errorString()));
+        auto *theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(item.get(), false));
+        QVERIFY(theme);
+        QCOMPARE(theme->metaObject()->className(), themeClass);
+        QCOMPARE(theme->parent(), item.get());
+        QCOMPARE(theme->textColor(), textColor);
+        QCOMPARE(item->property("text").value<QColor>(), textColor);
+    }
+
+    // The plugin, a library of its own, sees the same event numbers.
+    void eventTypesAcrossLibraries()
+    {
+        using namespace PlatformThemeEvents;
+        QQmlEngine engine;
+        engine.setProperty("_tessarynTheme", u"teststyle"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport org.vyx.tessaryn.platform\nItem { Theme.inherit: true }", {});
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QObject *theme = qmlAttachedPropertiesObject<PlatformTheme>(item.get(), false);
+        QVariantList types;
+        for (int type : {DataChangedEvent::type, ColorSetChangedEvent::type, ColorGroupChangedEvent::type, ColorChangedEvent::type, FontChangedEvent::type}) {
+            types << type;
+        }
+        QCOMPARE(theme->property("eventTypes").toList(), types);
     }
 };
 

@@ -1,9 +1,34 @@
+#include <QVariant>
+
 #include "platformpluginfactory.h"
+#include "platformtheme.h"
+#include "platformthemeevents.h"
 #include "units.h"
 
 using namespace Tessaryn::Platform;
 
-// A platform plugin whose units have a grid unit of 24.
+// A theme with text colour #123456 that also tells which theme event
+// numbers this library sees.
+class TestPluginTheme : public PlatformTheme
+{
+    Q_OBJECT
+
+public:
+    explicit TestPluginTheme(QObject *parent)
+        : PlatformTheme(parent)
+    {
+        using namespace PlatformThemeEvents;
+        setTextColor(QColor(0x12, 0x34, 0x56));
+        QVariantList types;
+        for (int type : {DataChangedEvent::type, ColorSetChangedEvent::type, ColorGroupChangedEvent::type, ColorChangedEvent::type, FontChangedEvent::type}) {
+            types << type;
+        }
+        setProperty("eventTypes", types);
+    }
+};
+
+// A platform plugin whose units have a grid unit of 24 and whose themes are
+// TestPluginTheme, except for objects named "builtin".
 class TestPlatformPlugin : public PlatformPluginFactory
 {
     Q_OBJECT
@@ -11,9 +36,12 @@ class TestPlatformPlugin : public PlatformPluginFactory
     Q_INTERFACES(Tessaryn::Platform::PlatformPluginFactory)
 
 public:
-    PlatformTheme *themeForObject(QObject *) override
+    PlatformTheme *themeForObject(QObject *object) override
     {
-        return nullptr;
+        if (object->objectName() == QLatin1StringView("builtin")) {
+            return nullptr;
+        }
+        return new TestPluginTheme(object);
     }
 
     Units *unitsForEngine(QObject *engine) override

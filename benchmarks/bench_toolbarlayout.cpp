@@ -1,0 +1,177 @@
+// Relayout of a row of 100 buttons on each of 50 width changes: the
+// overflowing ToolBarLayout beside a Qt Quick Layouts RowLayout of the same
+// buttons, which does no overflow at all.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <private/qquickwindow_p.h>
+
+#include "toolbarlayout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int actionCount = 100;
+constexpr int widthChanges = 50;
+
+// Widths from narrower than one button to wider than the whole row.
+// "resize": growing and shrinking in even steps, as a window resize does;
+// a few buttons come and go at each step. "scattered": far-apart widths,
+// so that dozens of buttons are shown or hidden at each step.
+QList<qreal> benchmarkWidths(bool scattered)
+{
+    QList<qreal> widths;
+    for (int i = 0; i < widthChanges; ++i) {
+        // Up in even steps, down in odd ones: every width differs from the
+        // one before, also from the last to the first.
+        const int half = widthChanges / 2;
+        const int step = scattered ? (i * 17) % widthChanges : (i < half ? 2 * i : 2 * (widthChanges - 1 - i) + 1);
+        widths.append(100 + step * 240);
+    }
+    return widths;
+}
+
+void addWidthRows()
+{
+    QTest::addColumn<bool>("scattered");
+    QTest::newRow("resize") << false;
+    QTest::newRow("scattered") << true;
+}
+
+constexpr auto toolBarScene = R"(
+import QtQuick
+import QtQuick.Controls
+import org.vyx.tessaryn.layouts
+
+ToolBarLayout {
+    height: 40
+    spacing: 4
+    property Component actionComponent: Component { Action {} }
+    fullDelegate: Button { text: ToolBarLayout.action.text }
+    iconDelegate: Button { text: ToolBarLayout.action.text.charAt(7) }
+    moreButton: Button { text: "More" }
+}
+)";
+
+constexpr auto rowScene = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+RowLayout {
+    height: 40
+    spacing: 4
+    Repeater {
+        model: 100
+        Button { text: "Action " + index }
+    }
+}
+)";
+}
+
+class ToolBarLayoutBenchmark : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    }
+
+    void toolBarLayout_data()
+    {
+        addWidthRows();
+    }
+
+    void toolBarLayout()
+    {
+        std::unique_ptr<QQuickItem> layout = create(toolBarScene);
+        QVERIFY(layout);
+        auto *actionComponent = layout->property("actionComponent").value<QQmlComponent *>();
+        QQmlListReference actions(layout.get(), "actions");
+        for (int i = 0; i < actionCount; ++i) {
+            QObject *action = actionComponent->createWithInitialProperties({{u"text"_s, u"Action %1"_s.arg(i)}});
+            action->setParent(layout.get());
+            actions.append(action);
+        }
+        layout->setWidth(1000);
+        polish();
+        // Every button exists and the row is laid out.
+        QCOMPARE(layout->childItems().size(), 2 * actionCount + 1);
+        QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
+
+        run(layout.get());
+    }
+
+    void rowLayout_data()
+    {
+        addWidthRows();
+    }
+
+    void rowLayout()
+    {
+        std::unique_ptr<QQuickItem> layout = create(rowScene);
+        QVERIFY(layout);
+        layout->setWidth(1000);
+        polish();
+        QCOMPARE(layout->childItems().size(), actionCount + 1);
+
+        run(layout.get());
+    }
+
+private:
+    std::unique_ptr<QQuickItem> create(const char *scene)
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(scene, QUrl(u"qrc:/scene.qml"_s));
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        if (!item) {
+            qWarning().noquote() << component.errorString();
+            return {};
+        }
+        item->setParentItem(m_window.contentItem());
+        return item;
+    }
+
+    // Lays out what is pending, without rendering.
+    void polish()
+    {
+        QQuickWindowPrivate::get(&m_window)->polishItems();
+    }
+
+    void run(QQuickItem *layout)
+    {
+        QFETCH(bool, scattered);
+        const QList<qreal> widths = benchmarkWidths(scattered);
+        QBENCHMARK {
+            for (qreal width : widths) {
+                layout->setWidth(width);
+                polish();
+            }
+        }
+    }
+
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    }
+    QGuiApplication app(argc, argv);
+    ToolBarLayoutBenchmark benchmark;
+    return QTest::qExec(&benchmark, argc, argv);
+}
+
+#include "bench_toolbarlayout.moc"

@@ -1,0 +1,4 @@
+import org.vyx.tessaryn.platform
+
+// The built-in defaults, loaded quietly.
+BasicThemeDefinition {}

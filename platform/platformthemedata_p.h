@@ -1,0 +1,76 @@
+#ifndef TESSARYN_PLATFORMTHEMEDATA_P_H
+#define TESSARYN_PLATFORMTHEMEDATA_P_H
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+#include "platformtheme.h"
+#include "tessarynplatform_export.h"
+
+namespace Tessaryn::Platform
+{
+
+// Position of each colour in a record and in a theme's local overrides.
+enum ThemeColorIndex {
+    TextColor,
+    DisabledTextColor,
+    HighlightedTextColor,
+    ActiveTextColor,
+    LinkColor,
+    VisitedLinkColor,
+    NegativeTextColor,
+    NeutralTextColor,
+    PositiveTextColor,
+    BackgroundColor,
+    AlternateBackgroundColor,
+    HighlightColor,
+    ActiveBackgroundColor,
+    LinkBackgroundColor,
+    VisitedLinkBackgroundColor,
+    NegativeBackgroundColor,
+    NeutralBackgroundColor,
+    PositiveBackgroundColor,
+    FocusColor,
+    HoverColor,
+    ColorCount,
+};
+
+using ThemeColors = std::array<QColor, ColorCount>;
+
+// The record shared by a theme that owns it and by every theme that
+// inherits it. Only the owner writes it; every write is announced to the
+// watchers by events.
+class TESSARYNPLATFORM_EXPORT PlatformThemeData : public QObject
+{
+    Q_OBJECT
+
+public:
+    QPointer<PlatformTheme> owner;
+    PlatformTheme::ColorSet colorSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
+    ThemeColors colors;
+    // What the theme implementation last wrote, also where a local override
+    // of the owner replaced it, so that removing the override restores it.
+    ThemeColors implementationColors;
+    QFont defaultFont;
+    QFont smallFont;
+    QPalette palette;
+
+    // Every theme using the record, in the order they joined. A theme that
+    // leaves empties its slot; holes are closed once they make up half.
+    std::vector<PlatformTheme *> watchers;
+    qsizetype holes = 0;
+};
+
+// Whether theme owns the record it uses, so that its writes take effect.
+bool ownsThemeRecord(const PlatformTheme *theme);
+
+}
+
+#endif

@@ -1,0 +1,5 @@
+import org.vyx.tessaryn.platform
+
+BasicThemeDefinition {
+    noSuchColor: "red"
+}
