@@ -6,6 +6,7 @@
 #include <rhi/qshader.h>
 
 #include "shadowedrectangleshader.h"
+#include "tessaryntestsupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
         for (const QString &file : shaderFiles) {
             QVERIFY2(QFile::exists(shaderFolder + file), qPrintable(file));
         }
+        Tessaryn::Test::searchPlatformPluginQuietly();
     }
 
     void init()
@@ -171,6 +173,8 @@ Item {
     property ShadowedRectangle rectangle: ShadowedRectangle { border.width: 2; corners.topLeftRadius: 3; shadow.size: 4 }
     property ShadowedTexture texture: ShadowedTexture { source: Item {} }
     property int lowQuality: ShadowedRectangle.LowQuality
+    property Icon icon: Icon { roundToIconSize: false }
+    property int loading: Icon.Loading
 })"_s.arg(version)
                               .toUtf8(),
                           {});
@@ -188,6 +192,12 @@ Item {
         QVERIFY(texture);
         QVERIFY(texture->property("source").value<QQuickItem *>());
         QCOMPARE(root->property("lowQuality").toInt(), 2);
+
+        auto icon = root->property("icon").value<QQuickItem *>();
+        QVERIFY(icon);
+        QCOMPARE(icon->metaObject()->className(), "Icon");
+        QCOMPARE(icon->property("roundToIconSize").toBool(), false);
+        QCOMPARE(root->property("loading").toInt(), 2);
     }
 
     void groupsAreNotCreatable_data()

@@ -1,0 +1,431 @@
+#include "imagecolors.h"
+
+#include <QFutureWatcher>
+#include <QIcon>
+#include <QImageReader>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtQml/qqml.h>
+
+#include "palettealgorithm.h"
+#include "platformtheme.h"
+#include "tessarynlogging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Item grabs and icons are rendered at this size.
+constexpr QSize RenderSize(128, 128);
+
+// Runs on the thread pool.
+QImage loadImage(const QString &source)
+{
+    const QUrl url(source);
+    QString fileName = source;
+    if (url.isLocalFile()) {
+        fileName = url.toLocalFile();
+    } else if (url.scheme() == "qrc"_L1) {
+        const QString path = url.path(QUrl::FullyDecoded);
+        fileName = path.startsWith(u'/') ? u':' + path : ":/"_L1 + path;
+    }
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage renderIcon(const QIcon &icon)
+{
+    return icon.pixmap(RenderSize, 1.0, QIcon::Normal, QIcon::Off).toImage();
+}
+
+// The colour, or a fixed light grey when it is not light enough.
+QColor lightEnough(const QColor &color)
+{
+    return qGray(color.rgb()) >= 200 ? color : QColor(230, 230, 230);
+}
+
+// The colour, or a fixed dark grey when it is not dark enough.
+QColor darkEnough(const QColor &color)
+{
+    return qGray(color.rgb()) < 81 ? color : QColor(20, 20, 20);
+}
+
+using Tessaryn::Platform::PlatformTheme;
+
+PlatformTheme *attachedTheme(const ImageColors *object, bool create)
+{
+    return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(const_cast<ImageColors *>(object), create));
+}
+
+// A colour of the attached theme, which is made on first use.
+QColor themeColor(const ImageColors *object, QColor (PlatformTheme::*getter)() const)
+{
+    const PlatformTheme *theme = attachedTheme(object, true);
+    return theme ? (theme->*getter)() : QColor();
+}
+
+}
+
+ImageColors::ImageColors(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ImageColors::~ImageColors() = default;
+
+QVariant ImageColors::source() const
+{
+    return m_source;
+}
+
+void ImageColors::setSource(const QVariant &source)
+{
+    cancelImageLoadJob();
+
+    const QMetaType type = source.metaType();
+    if (type.flags().testFlag(QMetaType::PointerToQObject) || type.id() == QMetaType::Nullptr) {
+        QObject *object = source.value<QObject *>();
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (object && !item) {
+            return;
+        }
+        setSourceItem(item);
+    } else if (source.canConvert<QImage>()) {
+        setSourceImage(source.value<QImage>());
+    } else if (source.canConvert<QIcon>()) {
+        setSourceImage(renderIcon(source.value<QIcon>()));
+    } else if (source.canConvert<QString>()) {
+        const QString name = source.toString();
+        if (!QIcon::hasThemeIcon(name)) {
+            // The source follows once the file is read.
+            startImageLoad(source, name);
+            return;
+        }
+        setSourceImage(renderIcon(QIcon::fromTheme(name)));
+    } else {
+        return;
+    }
+    m_source = source;
+    Q_EMIT sourceChanged();
+}
+
+void ImageColors::startImageLoad(const QVariant &source, const QString &fileName)
+{
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, source] {
+        m_imageLoadWatcher = nullptr;
+        watcher->deleteLater();
+        setSourceImage(watcher->result());
+        m_source = source;
+        Q_EMIT sourceChanged();
+    });
+    m_imageLoadWatcher = watcher;
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadImage, fileName));
+}
+
+void ImageColors::setSourceItem(QQuickItem *item)
+{
+    if (item == m_sourceItem) {
+        return;
+    }
+    if (m_window) {
+        disconnect(m_window, nullptr, this, nullptr);
+    }
+    if (m_sourceItem) {
+        disconnect(m_sourceItem, nullptr, this, nullptr);
+    }
+    m_window = nullptr;
+    m_sourceItem = item;
+    update();
+    if (item) {
+        connect(item, &QQuickItem::windowChanged, this, &ImageColors::syncWindow);
+        syncWindow();
+    }
+}
+
+void ImageColors::syncWindow()
+{
+    if (m_window) {
+        disconnect(m_window, nullptr, this, nullptr);
+    }
+    m_window = m_sourceItem ? m_sourceItem->window() : nullptr;
+    if (m_window) {
+        connect(m_window, &QWindow::visibleChanged, this, &ImageColors::update);
+    }
+    update();
+}
+
+void ImageColors::setSourceImage(const QImage &image)
+{
+    if (m_window) {
+        disconnect(m_window, nullptr, this, nullptr);
+    }
+    if (m_sourceItem) {
+        disconnect(m_sourceItem, nullptr, this, nullptr);
+    }
+    dropGrab();
+    m_window = nullptr;
+    m_sourceItem = nullptr;
+    m_sourceImage = image;
+    update();
+}
+
+void ImageColors::dropGrab()
+{
+    if (m_grab) {
+        disconnect(m_grab.data(), nullptr, this, nullptr);
+        m_grab.clear();
+    }
+}
+
+void ImageColors::update()
+{
+    cancelPaletteJob();
+
+    QQuickWindow *window = m_sourceItem ? m_sourceItem->window() : nullptr;
+    if (window && window->isVisible()) {
+        dropGrab();
+        m_grab = m_sourceItem->grabToImage(RenderSize);
+        if (!m_grab) {
+            return;
+        }
+        connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this] {
+            const QSharedPointer<QQuickItemGrabResult> grab = std::exchange(m_grab, {});
+            disconnect(grab.data(), nullptr, this, nullptr);
+            m_sourceImage = grab->image();
+            // The grab is still delivering its signal: release it afterwards.
+            QMetaObject::invokeMethod(this, [grab] {}, Qt::QueuedConnection);
+            startPaletteJob();
+        });
+        return;
+    }
+
+    if (!m_sourceImage.isNull()) {
+        startPaletteJob();
+        return;
+    }
+
+    m_imageData = ImageData();
+    Q_EMIT paletteChanged();
+}
+
+void ImageColors::startPaletteJob()
+{
+    cancelPaletteJob();
+    auto *watcher = new QFutureWatcher<ImageData>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        m_imageData = watcher->result();
+        // Never creates the theme: only a theme in use matters.
+        if (auto *theme = attachedTheme(this, false)) {
+            PaletteAlgorithm::postProcess(m_imageData, theme->backgroundColor(), theme->textColor());
+        }
+        m_paletteWatcher = nullptr;
+        watcher->deleteLater();
+        Q_EMIT paletteChanged();
+    });
+    m_paletteWatcher = watcher;
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &PaletteAlgorithm::computePalette, m_sourceImage));
+}
+
+void ImageColors::cancelPaletteJob()
+{
+    if (m_paletteWatcher) {
+        disconnect(m_paletteWatcher, nullptr, this, nullptr);
+        m_paletteWatcher->cancel();
+        m_paletteWatcher->deleteLater();
+        m_paletteWatcher = nullptr;
+    }
+}
+
+void ImageColors::cancelImageLoadJob()
+{
+    if (m_imageLoadWatcher) {
+        disconnect(m_imageLoadWatcher, nullptr, this, nullptr);
+        m_imageLoadWatcher->cancel();
+        m_imageLoadWatcher->deleteLater();
+        m_imageLoadWatcher = nullptr;
+    }
+}
+
+bool ImageColors::hasPalette() const
+{
+    return !m_imageData.samples.isEmpty();
+}
+
+void ImageColors::setFallbackColor(QColor &member, const QColor &color, void (ImageColors::*changed)())
+{
+    if (member == color) {
+        return;
+    }
+    member = color;
+    Q_EMIT(this->*changed)();
+}
+
+QList<PaletteSwatch> ImageColors::palette() const
+{
+    if (m_paletteWatcher) {
+        qCWarning(TessarynLog, "%s", m_paletteWatcher->future().isFinished() ? "true" : "false");
+    }
+    return hasPalette() ? m_imageData.swatches : m_fallbackPalette;
+}
+
+ColorUtils::Brightness ImageColors::paletteBrightness() const
+{
+    if (!hasPalette()) {
+        return m_fallbackPaletteBrightness;
+    }
+    return qGray(m_imageData.dominant.rgb()) >= 128 ? ColorUtils::Light : ColorUtils::Dark;
+}
+
+QColor ImageColors::average() const
+{
+    if (hasPalette()) {
+        return m_imageData.average;
+    }
+    return m_fallbackAverage.isValid() ? m_fallbackAverage : themeColor(this, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominant() const
+{
+    if (hasPalette()) {
+        return m_imageData.dominant;
+    }
+    return m_fallbackDominant.isValid() ? m_fallbackDominant : themeColor(this, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominantContrast() const
+{
+    if (hasPalette()) {
+        return m_imageData.dominantContrast;
+    }
+    return m_fallbackDominantContrasting.isValid() ? m_fallbackDominantContrasting : themeColor(this, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::highlight() const
+{
+    if (hasPalette()) {
+        return m_imageData.highlight;
+    }
+    return m_fallbackHighlight.isValid() ? m_fallbackHighlight : themeColor(this, &PlatformTheme::linkColor);
+}
+
+QColor ImageColors::foreground() const
+{
+    if (hasPalette()) {
+        return paletteBrightness() == ColorUtils::Light ? darkEnough(m_imageData.closestToBlack) : lightEnough(m_imageData.closestToWhite);
+    }
+    return m_fallbackForeground.isValid() ? m_fallbackForeground : themeColor(this, &PlatformTheme::textColor);
+}
+
+QColor ImageColors::background() const
+{
+    if (hasPalette()) {
+        return paletteBrightness() == ColorUtils::Light ? lightEnough(m_imageData.closestToWhite) : darkEnough(m_imageData.closestToBlack);
+    }
+    return m_fallbackBackground.isValid() ? m_fallbackBackground : themeColor(this, &PlatformTheme::backgroundColor);
+}
+
+QColor ImageColors::closestToWhite() const
+{
+    return hasPalette() ? lightEnough(m_imageData.closestToWhite) : QColor(Qt::white);
+}
+
+QColor ImageColors::closestToBlack() const
+{
+    return hasPalette() ? darkEnough(m_imageData.closestToBlack) : QColor(Qt::black);
+}
+
+QList<PaletteSwatch> ImageColors::fallbackPalette() const
+{
+    return m_fallbackPalette;
+}
+
+void ImageColors::setFallbackPalette(const QList<PaletteSwatch> &palette)
+{
+    if (m_fallbackPalette == palette) {
+        return;
+    }
+    m_fallbackPalette = palette;
+    Q_EMIT fallbackPaletteChanged();
+}
+
+ColorUtils::Brightness ImageColors::fallbackPaletteBrightness() const
+{
+    return m_fallbackPaletteBrightness;
+}
+
+void ImageColors::setFallbackPaletteBrightness(ColorUtils::Brightness brightness)
+{
+    if (m_fallbackPaletteBrightness == brightness) {
+        return;
+    }
+    m_fallbackPaletteBrightness = brightness;
+    Q_EMIT fallbackPaletteBrightnessChanged();
+}
+
+QColor ImageColors::fallbackAverage() const
+{
+    return m_fallbackAverage;
+}
+
+void ImageColors::setFallbackAverage(const QColor &color)
+{
+    setFallbackColor(m_fallbackAverage, color, &ImageColors::fallbackAverageChanged);
+}
+
+QColor ImageColors::fallbackDominant() const
+{
+    return m_fallbackDominant;
+}
+
+void ImageColors::setFallbackDominant(const QColor &color)
+{
+    setFallbackColor(m_fallbackDominant, color, &ImageColors::fallbackDominantChanged);
+}
+
+QColor ImageColors::fallbackDominantContrasting() const
+{
+    return m_fallbackDominantContrasting;
+}
+
+void ImageColors::setFallbackDominantContrasting(const QColor &color)
+{
+    setFallbackColor(m_fallbackDominantContrasting, color, &ImageColors::fallbackDominantContrastingChanged);
+}
+
+QColor ImageColors::fallbackHighlight() const
+{
+    return m_fallbackHighlight;
+}
+
+void ImageColors::setFallbackHighlight(const QColor &color)
+{
+    setFallbackColor(m_fallbackHighlight, color, &ImageColors::fallbackHighlightChanged);
+}
+
+QColor ImageColors::fallbackForeground() const
+{
+    return m_fallbackForeground;
+}
+
+void ImageColors::setFallbackForeground(const QColor &color)
+{
+    setFallbackColor(m_fallbackForeground, color, &ImageColors::fallbackForegroundChanged);
+}
+
+QColor ImageColors::fallbackBackground() const
+{
+    return m_fallbackBackground;
+}
+
+void ImageColors::setFallbackBackground(const QColor &color)
+{
+    setFallbackColor(m_fallbackBackground, color, &ImageColors::fallbackBackgroundChanged);
+}
+
+#include "moc_imagecolors.cpp"
