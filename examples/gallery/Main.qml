@@ -5,10 +5,15 @@ Window {
     id: root
 
     width: Units.gridUnit * 24
-    height: Units.gridUnit * 22
+    height: Units.gridUnit * 30
     visible: true
     color: "#fcfcfc"
     title: "Tessaryn Gallery"
+
+    component Heading: Text {
+        font.bold: true
+        font.pixelSize: Units.gridUnit
+    }
 
     component Value: Row {
         required property string label
@@ -32,11 +37,7 @@ Window {
         anchors.margins: Units.gridUnit
         spacing: Units.smallSpacing
 
-        Text {
-            text: "Units"
-            font.bold: true
-            font.pixelSize: Units.gridUnit
-        }
+        Heading { text: "Units" }
         Value { label: "gridUnit"; value: Units.gridUnit }
         Value { label: "small / medium / large spacing"; value: [Units.smallSpacing, Units.mediumSpacing, Units.largeSpacing].join(" / ") }
         Value { label: "durations (ms)"; value: [Units.veryShortDuration, Units.shortDuration, Units.longDuration, Units.veryLongDuration].join(" / ") }
@@ -46,11 +47,7 @@ Window {
 
         Item { width: 1; height: Units.largeSpacing }
 
-        Text {
-            text: "Icon sizes"
-            font.bold: true
-            font.pixelSize: Units.gridUnit
-        }
+        Heading { text: "Icon sizes" }
         Row {
             spacing: Units.largeSpacing
             Repeater {
@@ -69,6 +66,76 @@ Window {
                         text: parent.modelData
                         color: "#6e6e6e"
                     }
+                }
+            }
+        }
+    
+        Item { width: 1; height: Units.largeSpacing }
+
+        Heading { text: "Shadowed rectangles and images" }
+        Row {
+            spacing: Units.gridUnit
+            topPadding: Units.smallSpacing
+
+            ShadowedRectangle {
+                width: Units.gridUnit * 4
+                height: Units.gridUnit * 4
+                radius: Units.cornerRadius * 2
+                color: "#3daee9"
+                shadow { size: Units.largeSpacing; yOffset: 2; color: Qt.rgba(0, 0, 0, 0.4) }
+            }
+            ShadowedRectangle {
+                width: Units.gridUnit * 4
+                height: Units.gridUnit * 4
+                radius: Units.cornerRadius
+                color: "#fcfcfc"
+                border { width: 2; color: "#3daee9" }
+                shadow { size: Units.smallSpacing; color: Qt.rgba(0, 0, 0, 0.25) }
+            }
+            ShadowedRectangle {
+                width: Units.gridUnit * 4
+                height: Units.gridUnit * 4
+                color: "#27ae60"
+                corners { topLeftRadius: Units.gridUnit * 2; bottomRightRadius: Units.gridUnit * 2 }
+                shadow { size: Units.largeSpacing; color: Qt.rgba(0, 0, 0, 0.3) }
+            }
+            ShadowedImage {
+                width: Units.gridUnit * 6
+                height: Units.gridUnit * 4
+                radius: Units.cornerRadius * 2
+                source: "image://gallery/gradient"
+                border { width: 1; color: "#232629" }
+                shadow { size: Units.largeSpacing; yOffset: 2; color: Qt.rgba(0, 0, 0, 0.4) }
+            }
+        }
+    
+        Item { width: 1; height: Units.largeSpacing }
+
+        Heading { text: "Separators" }
+        Column {
+            width: Units.gridUnit * 20
+            spacing: Units.smallSpacing
+
+            Text { text: "Normal"; color: "#6e6e6e" }
+            Separator { width: parent.width }
+            Text { text: "Light"; color: "#6e6e6e" }
+            Separator { width: parent.width; weight: Separator.Weight.Light }
+
+            Rectangle {
+                width: parent.width
+                height: Units.gridUnit * 2
+                Theme.colorSet: Theme.Header
+                Theme.inherit: false
+                color: Theme.backgroundColor
+
+                Row {
+                    anchors.centerIn: parent
+                    height: parent.height - Units.largeSpacing * 2
+                    spacing: Units.largeSpacing
+
+                    Text { text: "Header"; color: parent.parent.Theme.textColor; anchors.verticalCenter: parent.verticalCenter }
+                    Separator { height: parent.height }
+                    Text { text: "colour set"; color: parent.parent.Theme.textColor; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }

@@ -2,10 +2,37 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
+
+// Pictures for the gallery's images ("image://gallery/gradient").
+class GalleryImageProvider : public QQuickImageProvider
+{
+public:
+    GalleryImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString &, QSize *size, const QSize &requestedSize) override
+    {
+        const QSize imageSize = requestedSize.isValid() ? requestedSize : QSize(216, 144);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, imageSize.width(), imageSize.height());
+        gradient.setColorAt(0, QColor(0xf6, 0x74, 0x00));
+        gradient.setColorAt(0.5, QColor(0xda, 0x44, 0x53));
+        gradient.setColorAt(1, QColor(0x8e, 0x44, 0xad));
+        painter.fillRect(image.rect(), gradient);
+        *size = imageSize;
+        return image;
+    }
+};
 
 // Shows what the framework offers. Without a display (or with --screenshot)
 // it renders one frame, writes it to a PNG and prints the file's path.
@@ -30,6 +57,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    engine.addImageProvider(u"gallery"_s, new GalleryImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
         QCoreApplication::exit(1);
     });

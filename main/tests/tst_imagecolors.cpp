@@ -91,9 +91,6 @@ private Q_SLOTS:
         QIcon::setThemeName(u"imagecolorstest"_s);
         QVERIFY(QIcon::hasThemeIcon(u"imagecolors-test"_s));
 
-        // The built-in theme looks once for a style's theme file; the Basic
-        // style has none.
-        QTest::ignoreMessage(QtWarningMsg, "Requested an unexisting component \"Theme.qml\"");
         auto colors = create();
         QVERIFY(colors);
         QVERIFY(colors->dominant().isValid());

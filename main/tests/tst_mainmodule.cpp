@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+#include <private/qqmlmetatype_p.h>
 
 #include "applicationheaderstyle.h"
 #include "messagetype.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
             u"classname TessarynPlugin"_s,
             u"typeinfo Tessaryn.qmltypes"_s,
             u"import org.vyx.tessaryn.platform"_s,
+            u"import org.vyx.tessaryn.primitives"_s,
             u"import org.vyx.tessaryn.delegates"_s,
             u"import org.vyx.tessaryn.dialogs"_s,
             u"import org.vyx.tessaryn.layouts"_s,
@@ -132,6 +134,71 @@ private Q_SLOTS:
         QQmlComponent component(&engine);
         component.setData("import org.vyx.tessaryn\nMessageType {}", {});
         QVERIFY(component.isError());
+    }
+
+    // Every library with QML files hands the engine its compiled units
+    // through a unit-cache hook, looked up by cleaned qrc path.
+    void unitCacheLookup_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("unitOf");
+
+        const QString separator = u"qrc:/qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s;
+        const QString shadowedImage = u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s;
+        QTest::newRow("plain path") << QUrl(separator) << separator;
+        QTest::newRow("../ segments") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/layouts/../primitives/Separator.qml"_s) << separator;
+        QTest::newRow("./ and //") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn//primitives/./ShadowedImage.qml"_s) << shadowedImage;
+        QTest::newRow("no leading slash") << QUrl(u"qrc:qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << shadowedImage;
+        QTest::newRow("style file") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/styles/Material/Theme.qml"_s) << QString();
+        QTest::newRow("file scheme") << QUrl(u"file:///qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s) << QString();
+        QTest::newRow("empty path") << QUrl(u"qrc:"_s) << QString();
+        QTest::newRow("not a QML file") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/qmldir"_s) << QString();
+        QTest::newRow("case differs") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/separator.qml"_s) << QString();
+    }
+
+    void unitCacheLookup()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, unitOf);
+
+        const auto lookup = [](const QUrl &url) {
+            auto status = QQmlMetaType::CachedUnitLookupError::NoError;
+            return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        };
+        const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
+        if (QTest::currentDataTag() == "style file"_L1) {
+            // There, but left to compile from source.
+            QVERIFY(QFile::exists(u':' + url.path()));
+        }
+        if (unitOf.isEmpty()) {
+            QCOMPARE(unit, nullptr);
+            return;
+        }
+        QVERIFY(unit);
+        QCOMPARE(unit, lookup(QUrl(unitOf)));
+    }
+
+    // The bindings of the primitives' QML files are compiled to native code.
+    void nativelyCompiledBindings_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<int>("functions");
+        QTest::newRow("Separator") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/Separator.qml"_s) << 3;
+        QTest::newRow("ShadowedImage") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/primitives/ShadowedImage.qml"_s) << 7;
+    }
+
+    void nativelyCompiledBindings()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(int, functions);
+        auto status = QQmlMetaType::CachedUnitLookupError::NoError;
+        const QQmlPrivate::CachedQmlUnit *unit = QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        QVERIFY(unit);
+        int count = 0;
+        for (const QQmlPrivate::AOTCompiledFunction *function = unit->aotCompiledFunctions; function->functionPtr; ++function) {
+            ++count;
+        }
+        QCOMPARE(count, functions);
     }
 
     void loggingCategory()

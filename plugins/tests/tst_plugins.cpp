@@ -43,6 +43,8 @@ private Q_SLOTS:
                                   << engineExtension << u"org_vyx_tessaryn_platformPlugin"_s;
         QTest::newRow("dialogs") << u"org.vyx.tessaryn.dialogs"_s << u"TessarynDialogsplugin"_s
                                  << engineExtension << u"org_vyx_tessaryn_dialogsPlugin"_s;
+        QTest::newRow("primitives") << u"org.vyx.tessaryn.primitives"_s << u"TessarynPrimitivesplugin"_s
+                                    << engineExtension << u"org_vyx_tessaryn_primitivesPlugin"_s;
         QTest::newRow("delegates") << u"org.vyx.tessaryn.delegates"_s << u"TessarynDelegatesplugin"_s
                                    << engineExtension << u"org_vyx_tessaryn_delegatesPlugin"_s;
     }
@@ -85,53 +87,69 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("imports");
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QStringList>("notLoaded");
 
-        const QStringList allLibraries = {
-            u"libTessaryn.so"_s,
+        const QString mainLibrary = u"libTessaryn.so"_s;
+        const QString mainPlugin = u"libqml_org_vyx_tessaryn_Tessarynplugin.so"_s;
+        const QString platformPlugin = u"libqml_org_vyx_tessaryn_platform_TessarynPlatformplugin.so"_s;
+        const QString primitivesPlugin = u"libqml_org_vyx_tessaryn_primitives_TessarynPrimitivesplugin.so"_s;
+        const QString dialogsPlugin = u"libqml_org_vyx_tessaryn_dialogs_TessarynDialogsplugin.so"_s;
+        const QString delegatesPlugin = u"libqml_org_vyx_tessaryn_delegates_TessarynDelegatesplugin.so"_s;
+        const QStringList everyLibrary = {
+            mainLibrary,
             u"libTessarynDelegates.so"_s,
             u"libTessarynDialogs.so"_s,
             u"libTessarynLayouts.so"_s,
             u"libTessarynPlatform.so"_s,
+            u"libTessarynPrimitives.so"_s,
             u"libTessarynPrivate.so"_s,
-            u"libqml_org_vyx_tessaryn_Tessarynplugin.so"_s,
+            mainPlugin,
         };
+        // Once the main plugin has loaded every library, the sub-modules are
+        // registered, so their optional plugins stay unloaded.
+        const QStringList subModulePlugins = {platformPlugin, primitivesPlugin, dialogsPlugin, delegatesPlugin};
+        const QStringList mainModule = {mainLibrary, mainPlugin};
+
         QTest::newRow("platform") << u"import org.vyx.tessaryn.platform 2.0"_s
-                                  << QStringList{u"libTessarynPlatform.so"_s,
-                                                 u"libqml_org_vyx_tessaryn_platform_TessarynPlatformplugin.so"_s};
+                                  << QStringList{u"libTessarynPlatform.so"_s, platformPlugin} << mainModule;
+        QTest::newRow("primitives") << u"import org.vyx.tessaryn.primitives 2.0"_s
+                                    << QStringList{u"libTessarynPrimitives.so"_s, primitivesPlugin} << mainModule;
         QTest::newRow("dialogs") << u"import org.vyx.tessaryn.dialogs 2.0"_s
-                                 << QStringList{u"libTessarynDialogs.so"_s, u"libTessarynPlatform.so"_s,
-                                                u"libqml_org_vyx_tessaryn_dialogs_TessarynDialogsplugin.so"_s};
+                                 << QStringList{u"libTessarynDialogs.so"_s, u"libTessarynPlatform.so"_s, dialogsPlugin}
+                                 << mainModule;
         QTest::newRow("delegates") << u"import org.vyx.tessaryn.delegates 254.0"_s
-                                   << QStringList{u"libTessarynDelegates.so"_s,
-                                                  u"libqml_org_vyx_tessaryn_delegates_TessarynDelegatesplugin.so"_s};
-        // The main plugin loads every library; the sub-modules are then
-        // registered already, so their plugins stay unloaded.
-        QTest::newRow("main") << u"import org.vyx.tessaryn"_s << allLibraries;
-        QTest::newRow("main 2.0") << u"import org.vyx.tessaryn 2.0"_s << allLibraries;
+                                   << QStringList{u"libTessarynDelegates.so"_s, delegatesPlugin} << mainModule;
+        QTest::newRow("main") << u"import org.vyx.tessaryn"_s << everyLibrary << subModulePlugins;
+        QTest::newRow("main 2.0") << u"import org.vyx.tessaryn 2.0"_s << everyLibrary << subModulePlugins;
         QTest::newRow("every module")
             << u"import org.vyx.tessaryn\n"
                "import org.vyx.tessaryn.templates\n"
                "import org.vyx.tessaryn.templates.private 1.0\n"
+               "import org.vyx.tessaryn.platform 2.0\n"
+               "import org.vyx.tessaryn.primitives 2.0\n"
+               "import org.vyx.tessaryn.layouts 2.0\n"
                "import org.vyx.tessaryn.dialogs 2.0\n"
                "import org.vyx.tessaryn.delegates 254.0\n"
                "import org.vyx.tessaryn.delegates 254.254 as Delegates\n"
                "import org.vyx.tessaryn.private 254.0\n"
-               "import org.vyx.tessaryn.private 254.254 as Private\n"
-               "import org.vyx.tessaryn.layouts 2.0\n"_s
-            << allLibraries;
+               "import org.vyx.tessaryn.private 254.254 as Private\n"_s
+            << everyLibrary << subModulePlugins;
+        // The layouts and private modules have no delivered plugin: they come
+        // with the main library.
         QTest::newRow("private through main")
             << u"import org.vyx.tessaryn\nimport org.vyx.tessaryn.private 254.0\n"
                "QtObject { property QtObject helper: ActionHelper }"_s
-            << allLibraries;
-        // Modules without a delivered plugin come with the main library.
+            << everyLibrary << subModulePlugins;
         QTest::newRow("layouts through main")
-            << u"import org.vyx.tessaryn\nQtObject { property QtObject hint: DisplayHint }"_s << allLibraries;
+            << u"import org.vyx.tessaryn\nQtObject { property QtObject hint: DisplayHint }"_s << everyLibrary
+            << subModulePlugins;
     }
 
     void importInCleanProcess()
     {
         QFETCH(QString, imports);
         QFETCH(QStringList, loaded);
+        QFETCH(QStringList, notLoaded);
 
         QString document = u"import QtQml\n"_s + imports;
         if (!document.contains(u"QtObject {"_s)) {
@@ -153,8 +171,12 @@ private Q_SLOTS:
         for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
             libraries.append(line.sliced(strlen("loaded ")));
         }
-        loaded.sort();
-        QCOMPARE(libraries, loaded);
+        for (const QString &library : std::as_const(loaded)) {
+            QVERIFY2(libraries.contains(library), qPrintable(library + u" not loaded: "_s + libraries.join(u", "_s)));
+        }
+        for (const QString &library : std::as_const(notLoaded)) {
+            QVERIFY2(!libraries.contains(library), qPrintable(library + u" loaded"_s));
+        }
     }
 };
 

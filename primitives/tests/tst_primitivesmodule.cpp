@@ -61,6 +61,8 @@ private Q_SLOTS:
             u"depends QtQuick"_s,
             u"depends org.vyx.tessaryn.platform"_s,
             u"prefer :/qt/qml/org/vyx/tessaryn/primitives/"_s,
+            u"Separator 2.0 Separator.qml"_s,
+            u"ShadowedImage 2.0 ShadowedImage.qml"_s,
         };
         QCOMPARE(lines, expected);
     }
