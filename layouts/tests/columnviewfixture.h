@@ -19,12 +19,8 @@ class ColumnViewFixture
 public:
     enum Kind { Plain, WithMouseArea };
 
-    // importPath comes first in the engine's import path.
-    explicit ColumnViewFixture(const QByteArray &viewProperties = {}, const QString &importPath = {})
+    explicit ColumnViewFixture(const QByteArray &viewProperties = {})
     {
-        if (!importPath.isEmpty()) {
-            window.engine()->addImportPath(importPath);
-        }
         window.setResizeMode(QQuickView::SizeRootObjectToView);
         window.resize(600, 400);
         const QByteArray qml = "import QtQuick\n"

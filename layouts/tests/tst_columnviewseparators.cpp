@@ -11,10 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The separators are made from QML that imports the main module; this
-// stand-in offers what they use of it.
-const QString standInImportPath = QStringLiteral(SEPARATOR_STAND_IN_IMPORT_PATH);
-
 // The separators of item: children made from the pool's components.
 QList<QQuickItem *> separatorsOf(const QQuickItem *item)
 {
@@ -62,16 +58,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         Tessaryn::Test::searchPlatformPluginQuietly();
-        // The built-in theme, which the separators use, finds its colours
-        // in the main library, which this test leaves out; it says so once
-        // per process, here.
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport org.vyx.tessaryn.platform\nItem { Theme.inherit: false }", QUrl(u"qrc:/Theme.qml"_s));
-        std::unique_ptr<QObject> themed(component.create());
-        qInstallMessageHandler(previous);
-        QVERIFY(themed);
     }
 
     void init()
@@ -81,7 +67,7 @@ private Q_SLOTS:
 
     void leadingSeparators()
     {
-        ColumnViewFixture fixture({}, standInImportPath);
+        ColumnViewFixture fixture;
         QVERIFY(fixture.show());
         ColumnView *view = fixture.view;
         QmlComponentsPool *pool = QmlComponentsPool::instance(fixture.window.engine());
@@ -94,6 +80,7 @@ private Q_SLOTS:
             QCOMPARE(separatorsOf(column).size(), 1);
             QQuickItem *separator = leadingSeparatorOf(column);
             QVERIFY(separator);
+            QVERIFY(QByteArray(separator->metaObject()->className()).startsWith("Separator"));
             QCOMPARE(separator->parent(), view->contentItem());
             QCOMPARE(separator->z(), 9999);
             QCOMPARE(separator->property("column").value<QQuickItem *>(), column);
@@ -129,7 +116,7 @@ private Q_SLOTS:
 
     void mirrored()
     {
-        ColumnViewFixture fixture("LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true", standInImportPath);
+        ColumnViewFixture fixture("LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true");
         QVERIFY(fixture.show());
         ColumnView *view = fixture.view;
         const QList<QQuickItem *> columns = fixture.addColumns(3);
@@ -144,7 +131,7 @@ private Q_SLOTS:
 
     void globalHeaderSeparators()
     {
-        ColumnViewFixture fixture({}, standInImportPath);
+        ColumnViewFixture fixture;
         QVERIFY(fixture.show());
         QQmlComponent component(fixture.window.engine());
         component.setData("import QtQuick\nItem { height: 40 }", QUrl(u"qrc:/Header.qml"_s));
@@ -177,7 +164,7 @@ private Q_SLOTS:
 
     void pinnedColumnSeparators()
     {
-        ColumnViewFixture fixture({}, standInImportPath);
+        ColumnViewFixture fixture;
         QVERIFY(fixture.show());
         ColumnView *view = fixture.view;
         const QList<QQuickItem *> columns = fixture.addColumns(3);

@@ -71,9 +71,10 @@ TestCase {
         compare(columns.map(column => column.ColumnView.index), [0, 1, 2])
         verify(columns.every(column => column.ColumnView.view === view))
         // The last column fills what its reserved space leaves; the pinned
-        // one would reach beyond the right edge, so it stands at the edge.
-        compare(columns.map(column => column.x), [0, 240, 720])
-        compare(columns.map(column => column.width), [360, 360, 500])
+        // one, wider by its trailing separator, would reach beyond the right
+        // edge, so it stands at the edge.
+        compare(columns.map(column => column.width), [360, 361, 500])
+        compare(columns.map(column => column.x), [0, 239, 720])
         compare(view.contentWidth, 1220)
         compare(view.visibleItems, [columns[0], columns[1]])
         compare(view.itemAt(400, 10), columns[1])
