@@ -264,6 +264,7 @@ void ColumnView::setSeparatorVisible(bool visible)
     m_separatorVisible = visible;
     // No layout of its own, but the next one makes the missing separators.
     m_contentItem->invalidateLayout();
+    m_contentItem->updateAllSeparators();
     Q_EMIT separatorVisibleChanged();
 }
 
@@ -739,6 +740,10 @@ void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     m_contentItem->m_shouldAnimate = false;
     if (newGeometry.size() != oldGeometry.size()) {
         m_contentItem->invalidateLayout();
+    }
+    if (newGeometry.width() != oldGeometry.width()) {
+        // Mirrored separators look at the right edge of the viewport.
+        m_contentItem->updateAllSeparators();
     }
     polish();
     m_contentItem->updateVisibleItems();

@@ -36,7 +36,7 @@ ContentItem::ContentItem(ColumnView *parent)
     m_slideAnimation->setEasingCurve(QEasingCurve::OutExpo);
     connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideFinished);
 
-    connect(this, &QQuickItem::xChanged, this, &ContentItem::updatePinnedColumns);
+    connect(this, &QQuickItem::xChanged, this, &ContentItem::contentXChanged);
 
     m_creationInProgress = false;
 }
@@ -180,7 +180,7 @@ void ContentItem::layoutItems()
                 const qreal width = childWidth(child);
                 qreal headerHeight = 0;
                 if (header && qmlEngine(header)) {
-                    if (separators && !m_leadingSeparators.contains(header)) {
+                    if (separators && !m_leadingSeparators.value(header).item) {
                         if (QQuickItem *separator = ensureLeadingSeparator(header)) {
                             separator->setProperty("inToolBar", true);
                         }
@@ -193,7 +193,7 @@ void ContentItem::layoutItems()
                 }
                 qreal footerHeight = 0;
                 if (footer && qmlEngine(footer)) {
-                    if (separators && !m_leadingSeparators.contains(footer)) {
+                    if (separators && !m_leadingSeparators.value(footer).item) {
                         if (QQuickItem *separator = ensureLeadingSeparator(footer)) {
                             separator->setProperty("inToolBar", true);
                         }
@@ -218,6 +218,20 @@ void ContentItem::layoutItems()
         }
         state.implicitWidth += child->implicitWidth();
         state.implicitHeight = std::max(state.implicitHeight, child->implicitHeight());
+    }
+
+    if (!m_leadingSeparators.isEmpty()) {
+        if (from == 0) {
+            updateAllSeparators();
+        } else {
+            for (qsizetype i = from; i < m_items.size(); ++i) {
+                updateColumnSeparators(m_items[i]);
+            }
+            for (QQuickItem *pinned : std::as_const(m_pinnedColumns)) {
+                updateColumnSeparators(pinned);
+            }
+        }
+        m_separatorsContentX = -x();
     }
 
     if (rightToLeft || k < count) {
@@ -303,6 +317,85 @@ void ContentItem::updatePinnedColumns()
         }
         position += child->width();
     }
+}
+
+void ContentItem::contentXChanged()
+{
+    updatePinnedColumns();
+    if (m_leadingSeparators.isEmpty()) {
+        return;
+    }
+    // Only the columns between the viewports before and after the move can
+    // have their separator shown or hidden by it.
+    const qreal contentX = -x();
+    updateSeparators(std::min(contentX, m_separatorsContentX), std::max(contentX, m_separatorsContentX) + m_view->width());
+    m_separatorsContentX = contentX;
+}
+
+void ContentItem::updateSeparator(QQuickItem *item)
+{
+    const auto it = m_leadingSeparators.constFind(item);
+    if (it == m_leadingSeparators.cend() || !it->item) {
+        return;
+    }
+    bool shown = false;
+    if (m_view->m_separatorVisible) {
+        const qreal contentX = -x();
+        shown = it->mirrored ? contentX + m_view->width() > item->x() + item->width() : contentX < item->x();
+    }
+    it->item->setVisible(shown);
+}
+
+void ContentItem::updateColumnSeparators(QQuickItem *column)
+{
+    updateSeparator(column);
+    const auto it = m_columns.constFind(column);
+    if (it != m_columns.cend()) {
+        if (it->header) {
+            updateSeparator(it->header);
+        }
+        if (it->footer) {
+            updateSeparator(it->footer);
+        }
+    }
+}
+
+void ContentItem::updateSeparators(qreal from, qreal to)
+{
+    if (!canSearchLayout()) {
+        updateAllSeparators();
+        return;
+    }
+    const qsizetype valid = m_validSlots;
+    for (qsizetype i = firstColumnEndingAfter(from); i < valid && m_slots[i].x <= to; ++i) {
+        updateColumnSeparators(m_items[i]);
+    }
+    for (qsizetype i = valid; i < m_items.size(); ++i) {
+        updateColumnSeparators(m_items[i]);
+    }
+    for (QQuickItem *pinned : std::as_const(m_pinnedColumns)) {
+        updateColumnSeparators(pinned);
+    }
+}
+
+void ContentItem::updateAllSeparators()
+{
+    for (auto it = m_leadingSeparators.cbegin(); it != m_leadingSeparators.cend(); ++it) {
+        updateSeparator(it.key());
+    }
+    m_separatorsContentX = -x();
+}
+
+void ContentItem::separatorMirroringChanged()
+{
+    auto *separator = qobject_cast<QQuickItem *>(sender());
+    QQuickItem *item = separator ? separator->property("column").value<QQuickItem *>() : nullptr;
+    const auto it = m_leadingSeparators.find(item);
+    if (it == m_leadingSeparators.end() || it->item != separator) {
+        return;
+    }
+    it->mirrored = separator->property("mirrored").toBool();
+    updateSeparator(item);
 }
 
 bool ContentItem::canSearchLayout() const
@@ -778,7 +871,7 @@ void ContentItem::connectHeaderOrFooter(QQuickItem *column, QQuickItem *oldItem,
 
 QQuickItem *ContentItem::ensureLeadingSeparator(QQuickItem *item)
 {
-    if (QQuickItem *separator = m_leadingSeparators.value(item)) {
+    if (QQuickItem *separator = m_leadingSeparators.value(item).item) {
         return separator;
     }
     return createSeparator(item, true);
@@ -819,13 +912,19 @@ QQuickItem *ContentItem::createSeparator(QQuickItem *item, bool leading)
         separator->setProperty("view", QVariant::fromValue(m_view));
     }
     component->completeCreate();
-    (leading ? m_leadingSeparators : m_trailingSeparators).insert(item, separator);
+    if (leading) {
+        m_leadingSeparators.insert(item, {separator, separator->property("mirrored").toBool()});
+        connect(separator, SIGNAL(mirroredChanged()), this, SLOT(separatorMirroringChanged()));
+        updateSeparator(item);
+    } else {
+        m_trailingSeparators.insert(item, separator);
+    }
     return separator;
 }
 
 void ContentItem::deleteSeparators(QQuickItem *item)
 {
-    if (QPointer<QQuickItem> separator = m_leadingSeparators.take(item)) {
+    if (QQuickItem *separator = m_leadingSeparators.take(item).item) {
         separator->deleteLater();
     }
     deleteTrailingSeparator(item);

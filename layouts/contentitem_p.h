@@ -64,6 +64,7 @@ protected:
 private Q_SLOTS:
     void syncItemsOrder();
     void updateRepeaterModel();
+    void separatorMirroringChanged();
 
 private:
     friend class ColumnView;
@@ -80,6 +81,14 @@ private:
     void connectHeaderOrFooter(QQuickItem *column, QQuickItem *oldItem, QQuickItem *newItem, bool header);
     void slideFinished();
     QQuickItem *createSeparator(QQuickItem *item, bool leading);
+    // Shows or hides the leading separator of item (a column, a global
+    // header or footer) by the scroll position.
+    void updateSeparator(QQuickItem *item);
+    void updateColumnSeparators(QQuickItem *column);
+    // Those of the columns overlapping from .. to in content coordinates.
+    void updateSeparators(qreal from, qreal to);
+    void updateAllSeparators();
+    void contentXChanged();
     void deleteSeparators(QQuickItem *item);
     void deleteTrailingSeparator(QQuickItem *item);
     void setInViewport(QQuickItem *item, bool inside);
@@ -113,7 +122,11 @@ private:
     QList<QPointer<QQuickItem>> m_newColumns;
     QSet<QQuickItem *> m_pinnedColumns;
     QPointer<QQuickItem> m_viewAnchorItem;
-    QHash<QQuickItem *, QPointer<QQuickItem>> m_leadingSeparators;
+    struct LeadingSeparator {
+        QPointer<QQuickItem> item;
+        bool mirrored = false;
+    };
+    QHash<QQuickItem *, LeadingSeparator> m_leadingSeparators;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_trailingSeparators;
     QHash<QObject *, QPointer<QObject>> m_repeaterModels;
 
@@ -128,6 +141,8 @@ private:
     bool m_tearingDown = false;
     bool m_slideEndPending = false;
 
+    // The scroll position the separators were last shown for.
+    qreal m_separatorsContentX = 0;
     qreal m_leftPinnedSpace = 0;
     qreal m_rightPinnedSpace = 0;
     qreal m_columnWidth = 0;

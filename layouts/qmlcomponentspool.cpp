@@ -38,16 +38,14 @@ QtObject {
             property Item column
             property bool inToolBar
             property ColumnView view
+            // The view shows the separator while view.contentX < column.x,
+            // or when mirrored while view.contentX + view.width > column.x +
+            // column.width, and hides it without view.separatorVisible. It
+            // looks only at the columns the viewport passes as it scrolls,
+            // where a binding here would be evaluated for every separator
+            // at every step.
+            readonly property bool mirrored: LayoutMirroring.enabled
 
-            visible: {
-                if (!view || !view.separatorVisible) {
-                    return false;
-                }
-                if (LayoutMirroring.enabled) {
-                    return view.contentX + view.width > column.x + column.width;
-                }
-                return view.contentX < column.x;
-            }
             anchors.top: column.top
             anchors.left: column.left
             anchors.bottom: column.bottom

@@ -430,6 +430,26 @@ private Q_SLOTS:
             return state;
         };
 
+        // A leading separator shows while its column (or the column's header)
+        // starts right of the viewport's left edge.
+        auto separatorsFollowTheScroll = [&] {
+            for (QQuickItem *column : fixture.columns()) {
+                ColumnViewAttached *attached = fixture.attached(column);
+                for (QQuickItem *owner : {column, attached->globalHeader()}) {
+                    if (!owner || !owner->isVisible()) {
+                        continue;
+                    }
+                    for (QQuickItem *child : owner->childItems()) {
+                        if (child->property("view").isValid() && child->isVisible() != (view->separatorVisible() && view->contentX() < owner->x())) {
+                            qWarning() << "separator of" << owner << "at" << owner->x() << "for" << view->contentX();
+                            return false;
+                        }
+                    }
+                }
+            }
+            return true;
+        };
+
         for (int step = 0; step < 300; ++step) {
             const QList<QQuickItem *> columns = fixture.columns();
             const int count = columns.size();
@@ -467,7 +487,11 @@ private Q_SLOTS:
             }
             default:
                 view->setContentX(random.bounded(int(view->contentWidth()) + 1));
+                QVERIFY(separatorsFollowTheScroll());
                 break;
+            }
+            if (random.bounded(40) == 0) {
+                view->setSeparatorVisible(!view->separatorVisible());
             }
             // A layout may change what the next one sees (the last column
             // fills the width), so a few passes settle it.
@@ -475,6 +499,7 @@ private Q_SLOTS:
                 fixture.polish();
             }
             const QList<QVariant> incremental = snapshot();
+            QVERIFY(separatorsFollowTheScroll());
 
             // Twice the same width, changed and back: a layout from scratch.
             const qreal width = view->columnWidth();

@@ -127,6 +127,12 @@ private Q_SLOTS:
         view->setContentX(121);
         QVERIFY(leadingSeparatorOf(columns[1])->isVisible());
         QVERIFY(!leadingSeparatorOf(columns[2])->isVisible());
+
+        // Mirroring turned off: the rule for the left edge applies again.
+        QVERIFY(QQmlProperty(view, u"LayoutMirroring.enabled"_s, qmlContext(view)).write(false));
+        QVERIFY(!leadingSeparatorOf(columns[0])->isVisible());
+        QVERIFY(leadingSeparatorOf(columns[1])->isVisible());
+        QVERIFY(leadingSeparatorOf(columns[2])->isVisible());
     }
 
     void globalHeaderSeparators()
