@@ -5,8 +5,10 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include "columnview.h"
 #include "displayhint.h"
 #include "layoutslogging.h"
+#include "platformpluginfactory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,42 @@ private Q_SLOTS:
         QCOMPARE(object->property("headerFooter").value<QObject *>()->metaObject()->className(), "HeaderFooterLayout");
         QCOMPARE(object->property("padding").value<QObject *>()->metaObject()->className(), "Padding");
         QCOMPARE(object->property("sizeGroup").value<QObject *>()->property("mode").toInt(), 3);
+    }
+
+    void columnViewTypes()
+    {
+        // A view reads Units, whose first use looks for a platform plugin
+        // and warns that there is none.
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        Tessaryn::Platform::PlatformPluginFactory::findPlugin({});
+        qInstallMessageHandler(previous);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\n"
+                          "import org.vyx.tessaryn.layouts 2.15\n"
+                          "Item {\n"
+                          "    property int mode: ColumnView.SingleColumn\n"
+                          "    property Item view: ColumnView {}\n"
+                          "    property Item outside: Item {}\n"
+                          "    property QtObject outsideView: outside.ColumnView.view\n"
+                          "}\n",
+                          QUrl(u"qrc:/columnView.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("mode").toInt(), 2);
+        QCOMPARE(object->property("view").value<QObject *>()->metaObject()->className(), "ColumnView");
+        // Reading the attached view of an item outside a view makes its
+        // attached object, a child of the item.
+        QCOMPARE(object->property("outsideView").value<QObject *>(), nullptr);
+        auto *outside = object->property("outside").value<QObject *>();
+        QObject *attached = qmlAttachedPropertiesObject<ColumnView>(outside, false);
+        QVERIFY(attached);
+        QCOMPARE(attached->parent(), outside);
+
+        for (const char *name : {"ColumnView*", "ColumnView::ColumnResizeMode", "ColumnViewAttached*"}) {
+            QVERIFY2(QMetaType::fromName(name).isValid(), name);
+        }
     }
 
     void formDataIsUncreatable()

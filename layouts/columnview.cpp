@@ -1,0 +1,1013 @@
+#include "columnview.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlEngine>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
+
+#include "contentitem_p.h"
+#include "layoutslogging.h"
+#include "qmlcomponentspool_p.h"
+#include "units.h"
+
+namespace
+{
+// The defaults of Units, for engines without it.
+constexpr int defaultGridUnit = 18;
+constexpr int defaultVeryLongDuration = 400;
+
+ColumnViewAttached *attachedTo(QObject *object)
+{
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
+}
+
+// Mouse events made from touch (or a stylus) come from a device that is no
+// mouse; the filtered ones are no QMouseEvent objects at all.
+bool isSynthesized(const QSinglePointEvent *event)
+{
+    const QInputDevice::DeviceType type = event->device() ? event->device()->type() : QInputDevice::DeviceType::Mouse;
+    return type != QInputDevice::DeviceType::Mouse && type != QInputDevice::DeviceType::TouchPad;
+}
+
+int startDragDistance()
+{
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+}
+
+ColumnView::ColumnView(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    m_contentItem = new ContentItem(this);
+
+    setClip(true);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::BackButton | Qt::ForwardButton);
+    setAcceptTouchEvents(false);
+    setFiltersChildMouseEvents(true);
+
+    connect(m_contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
+    connect(m_contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
+    connect(this, &QQuickItem::activeFocusChanged, this, [this] {
+        if (hasActiveFocus() && m_currentItem) {
+            m_currentItem->forceActiveFocus();
+        }
+    });
+
+    attachedTo(this)->setView(this);
+    attachedTo(m_contentItem)->setView(this);
+}
+
+ColumnView::~ColumnView()
+{
+    // Every column leaves the view; those the view owns go with it, the
+    // others lose their parent item with the content item.
+    ContentItem *contentItem = m_contentItem;
+    QList<QPointer<QQuickItem>> owned;
+    const QList<QQuickItem *> items = contentItem->m_items;
+    for (QQuickItem *item : items) {
+        const ColumnViewAttached *attached = contentItem->attachedOf(item);
+        if (attached && attached->shouldDeleteOnRemove()) {
+            owned.append(item);
+        }
+        contentItem->forgetItem(item, true);
+    }
+    m_contentItem = nullptr;
+    delete contentItem;
+    for (const QPointer<QQuickItem> &item : std::as_const(owned)) {
+        delete item.data();
+    }
+}
+
+ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
+{
+    return m_contentItem->m_columnResizeMode;
+}
+
+void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
+{
+    if (mode == m_contentItem->m_columnResizeMode) {
+        return;
+    }
+    m_contentItem->m_columnResizeMode = mode;
+    if (mode == SingleColumn && m_currentItem) {
+        m_contentItem->m_viewAnchorItem = m_currentItem;
+    }
+    m_contentItem->m_shouldAnimate = false;
+    m_contentItem->invalidateLayout();
+    polish();
+    Q_EMIT columnResizeModeChanged();
+}
+
+qreal ColumnView::columnWidth() const
+{
+    return m_contentItem->m_columnWidth;
+}
+
+void ColumnView::setColumnWidth(qreal width)
+{
+    disconnect(m_gridUnitConnection);
+    if (width == m_contentItem->m_columnWidth) {
+        return;
+    }
+    m_contentItem->m_shouldAnimate = false;
+    m_contentItem->m_columnWidth = width;
+    m_contentItem->invalidateLayout();
+    polish();
+    emitColumnWidthChanged();
+}
+
+void ColumnView::emitColumnWidthChanged()
+{
+    m_contentItem->invalidateLayout();
+    Q_EMIT columnWidthChanged();
+    const QList<ColumnViewAttached *> followers = m_attachedByIndex.values();
+    for (ColumnViewAttached *attached : followers) {
+        attached->followColumnWidth();
+    }
+}
+
+int ColumnView::count() const
+{
+    return m_contentItem ? int(m_contentItem->m_items.size()) : 0;
+}
+
+int ColumnView::currentIndex() const
+{
+    return m_currentIndex;
+}
+
+void ColumnView::setCurrentIndex(int index)
+{
+    if (index < -1 || index == m_currentIndex || index >= count()) {
+        return;
+    }
+    m_currentIndex = index;
+
+    if (index == -1) {
+        m_currentItem.clear();
+    } else {
+        QQuickItem *item = m_contentItem->m_items.at(index);
+        m_currentItem = item;
+        item->forceActiveFocus();
+
+        QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
+        if (m_contentItem->m_slideAnimation->state() == QAbstractAnimation::Running) {
+            // Judged where the running slide will leave the column.
+            rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->m_slideAnimation->endValue().toInt());
+        }
+        const qreal leftPinned = m_contentItem->m_leftPinnedSpace;
+        const QRectF viewport(leftPinned, 0, width() - m_contentItem->m_rightPinnedSpace - leftPinned, height());
+
+        if (!m_mouseDown) {
+            if (viewport.contains(rect)) {
+                m_contentItem->snapToItem();
+            } else {
+                m_contentItem->m_viewAnchorItem = item;
+                if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+                    m_contentItem->animateX(-item->x() - item->width() + width());
+                } else {
+                    m_contentItem->animateX(leftPinned - item->x());
+                }
+            }
+        }
+    }
+
+    Q_EMIT currentIndexChanged();
+    Q_EMIT currentItemChanged();
+}
+
+QQuickItem *ColumnView::currentItem() const
+{
+    return m_currentItem;
+}
+
+QQuickItem *ColumnView::contentItem() const
+{
+    return m_contentItem;
+}
+
+qreal ColumnView::contentX() const
+{
+    return -m_contentItem->x();
+}
+
+void ColumnView::setContentX(qreal x)
+{
+    m_contentItem->setX(std::round(-x));
+}
+
+qreal ColumnView::contentWidth() const
+{
+    return m_contentItem->width();
+}
+
+qreal ColumnView::topPadding() const
+{
+    return m_topPadding;
+}
+
+void ColumnView::setTopPadding(qreal padding)
+{
+    if (padding == m_topPadding) {
+        return;
+    }
+    m_topPadding = padding;
+    m_contentItem->invalidateLayout();
+    polish();
+    Q_EMIT topPaddingChanged();
+}
+
+qreal ColumnView::bottomPadding() const
+{
+    return m_bottomPadding;
+}
+
+void ColumnView::setBottomPadding(qreal padding)
+{
+    if (padding == m_bottomPadding) {
+        return;
+    }
+    m_bottomPadding = padding;
+    m_contentItem->invalidateLayout();
+    polish();
+    Q_EMIT bottomPaddingChanged();
+}
+
+int ColumnView::scrollDuration() const
+{
+    return m_contentItem->m_slideAnimation->duration();
+}
+
+void ColumnView::setScrollDuration(int duration)
+{
+    disconnect(m_durationConnection);
+    if (duration == m_contentItem->m_slideAnimation->duration()) {
+        return;
+    }
+    m_contentItem->m_slideAnimation->setDuration(duration);
+    Q_EMIT scrollDurationChanged();
+}
+
+bool ColumnView::separatorVisible() const
+{
+    return m_separatorVisible;
+}
+
+void ColumnView::setSeparatorVisible(bool visible)
+{
+    if (visible == m_separatorVisible) {
+        return;
+    }
+    m_separatorVisible = visible;
+    // No layout of its own, but the next one makes the missing separators.
+    m_contentItem->invalidateLayout();
+    m_contentItem->updateAllSeparators();
+    Q_EMIT separatorVisibleChanged();
+}
+
+QList<QObject *> ColumnView::visibleItems() const
+{
+    return {m_contentItem->m_visibleItems.cbegin(), m_contentItem->m_visibleItems.cend()};
+}
+
+QQuickItem *ColumnView::leadingVisibleItem() const
+{
+    return m_contentItem->m_visibleItems.value(0);
+}
+
+QQuickItem *ColumnView::trailingVisibleItem() const
+{
+    const QList<QQuickItem *> &items = m_contentItem->m_visibleItems;
+    return items.isEmpty() ? nullptr : items.constLast();
+}
+
+bool ColumnView::dragging() const
+{
+    return m_dragging;
+}
+
+bool ColumnView::moving() const
+{
+    return m_moving;
+}
+
+bool ColumnView::interactive() const
+{
+    return m_interactive;
+}
+
+void ColumnView::setInteractive(bool interactive)
+{
+    if (interactive == m_interactive) {
+        return;
+    }
+    m_interactive = interactive;
+    if (!interactive) {
+        endDrag();
+        m_contentItem->snapToItem();
+        ungrabMouse();
+    }
+    Q_EMIT interactiveChanged();
+}
+
+bool ColumnView::acceptsMouse() const
+{
+    return m_acceptsMouse;
+}
+
+void ColumnView::setAcceptsMouse(bool accepts)
+{
+    if (accepts == m_acceptsMouse) {
+        return;
+    }
+    m_acceptsMouse = accepts;
+    if (!accepts) {
+        endDrag();
+        m_contentItem->snapToItem();
+        ungrabMouse();
+    }
+    Q_EMIT acceptsMouseChanged();
+}
+
+void ColumnView::setDragging(bool dragging)
+{
+    if (dragging == m_dragging) {
+        return;
+    }
+    m_dragging = dragging;
+    Q_EMIT draggingChanged();
+}
+
+void ColumnView::setMoving(bool moving)
+{
+    if (moving == m_moving) {
+        return;
+    }
+    m_moving = moving;
+    Q_EMIT movingChanged();
+}
+
+void ColumnView::endDrag()
+{
+    setDragging(false);
+}
+
+void ColumnView::emitCountChanged()
+{
+    const int oldCount = m_followedCount;
+    const int newCount = count();
+    m_followedCount = newCount;
+    Q_EMIT countChanged();
+
+    // Only the attached objects at the old and the new last index can
+    // change whether they are the last column.
+    for (const int last : {oldCount - 1, newCount - 1}) {
+        const QList<ColumnViewAttached *> followers = m_attachedByIndex.values(last);
+        for (ColumnViewAttached *attached : followers) {
+            attached->followCount();
+        }
+        if (oldCount == newCount) {
+            break;
+        }
+    }
+}
+
+void ColumnView::attachedIndexChanged(ColumnViewAttached *attached, int oldIndex, int newIndex)
+{
+    m_attachedByIndex.remove(oldIndex, attached);
+    m_attachedByIndex.insert(newIndex, attached);
+}
+
+void ColumnView::attachedViewChanged(ColumnViewAttached *attached, bool following)
+{
+    if (following) {
+        m_attachedByIndex.insert(attached->m_index, attached);
+    } else {
+        m_attachedByIndex.remove(attached->m_index, attached);
+    }
+}
+
+QQmlListProperty<QQuickItem> ColumnView::contentChildren()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, &ColumnView::contentChildrenAppend, &ColumnView::contentChildrenCount,
+                                        &ColumnView::contentChildrenAt, &ColumnView::contentChildrenClear);
+}
+
+QQmlListProperty<QObject> ColumnView::contentData()
+{
+    return QQmlListProperty<QObject>(this, nullptr, &ColumnView::contentDataAppend, &ColumnView::contentDataCount, &ColumnView::contentDataAt,
+                                     &ColumnView::contentDataClear);
+}
+
+void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    auto *view = static_cast<ColumnView *>(list->object);
+    if (!item || view->m_contentItem->isColumn(item) || !view->canAdopt(item)) {
+        return;
+    }
+    view->adopt(item, true);
+}
+
+qsizetype ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *list)
+{
+    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.size();
+}
+
+QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *list, qsizetype index)
+{
+    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.value(index);
+}
+
+void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
+{
+    // Empties the list only: the items stay where they are, and appending
+    // them again makes them columns again.
+    ContentItem *contentItem = static_cast<ColumnView *>(list->object)->m_contentItem;
+    const QList<QQuickItem *> items = contentItem->m_items;
+    for (QQuickItem *item : items) {
+        contentItem->forgetItem(item, true);
+    }
+}
+
+void ColumnView::contentDataAppend(QQmlListProperty<QObject> *list, QObject *object)
+{
+    auto *view = static_cast<ColumnView *>(list->object);
+    if (!object) {
+        return;
+    }
+    view->m_contentData.append(object);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        object->setParent(view);
+    } else if (item->inherits("QQuickRepeater")) {
+        item->setParentItem(view);
+        connect(item, SIGNAL(modelChanged()), view->m_contentItem, SLOT(updateRepeaterModel()));
+        // A declared model is set before the repeater gets here.
+        view->m_contentItem->trackRepeaterModel(item);
+    } else if (!view->m_contentItem->isColumn(item) && view->canAdopt(item)) {
+        view->adopt(item, view->m_complete);
+    }
+}
+
+qsizetype ColumnView::contentDataCount(QQmlListProperty<QObject> *list)
+{
+    return static_cast<ColumnView *>(list->object)->m_contentData.size();
+}
+
+QObject *ColumnView::contentDataAt(QQmlListProperty<QObject> *list, qsizetype index)
+{
+    return static_cast<ColumnView *>(list->object)->m_contentData.value(index);
+}
+
+void ColumnView::contentDataClear(QQmlListProperty<QObject> *list)
+{
+    static_cast<ColumnView *>(list->object)->m_contentData.clear();
+}
+
+void ColumnView::adopt(QQuickItem *item, bool viewComplete)
+{
+    ColumnViewAttached *attached = attachedTo(item);
+    QQuickItem *parent = item->parentItem();
+    if (parent != m_contentItem) {
+        // An item made inside the view has no other place to go back to.
+        attached->setOriginalParent(parent == this ? nullptr : parent);
+        const bool owned = !parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership;
+        attached->setShouldDeleteOnRemove(owned);
+        if (owned) {
+            // Nothing but the view refers to it: the garbage collector must
+            // not take it while it is shown.
+            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        }
+    }
+    connect(item, &QObject::destroyed, this, [this, item] {
+        removeItem(item);
+    });
+    if (parent == m_contentItem) {
+        m_contentItem->childAdded(item);
+    } else {
+        item->setParentItem(m_contentItem);
+    }
+}
+
+void ColumnView::dispose(QQuickItem *item)
+{
+    item->setVisible(false);
+    auto *attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+    if (!attached) {
+        item->setParentItem(nullptr);
+    } else if (attached->shouldDeleteOnRemove()) {
+        item->deleteLater();
+    } else {
+        item->setParentItem(attached->originalParent());
+    }
+}
+
+bool ColumnView::canAdopt(QQuickItem *item) const
+{
+    if (item == m_contentItem || item->isAncestorOf(this)) {
+        qCWarning(TessarynLayoutsLog) << "ColumnView cannot take" << item << "as a column: it holds the view.";
+        return false;
+    }
+    return true;
+}
+
+int ColumnView::indexOfColumn(QQuickItem *item) const
+{
+    if (!m_contentItem->isColumn(item)) {
+        return -1;
+    }
+    const QList<QQuickItem *> &items = m_contentItem->m_items;
+    // The index of the last layout is right unless the list changed since.
+    if (const ColumnViewAttached *attached = m_contentItem->m_columns.value(item).attached) {
+        const int index = attached->index();
+        if (index >= 0 && index < items.size() && items.at(index) == item) {
+            return index;
+        }
+    }
+    return int(items.indexOf(item));
+}
+
+void ColumnView::addItem(QQuickItem *item)
+{
+    insertItem(count(), item);
+}
+
+void ColumnView::insertItem(int pos, QQuickItem *item)
+{
+    if (!item || m_contentItem->isColumn(item) || !canAdopt(item)) {
+        return;
+    }
+    const int index = std::clamp(pos, 0, count());
+    m_contentItem->m_items.insert(index, item);
+    m_contentItem->m_columns.insert(item, {});
+    m_contentItem->invalidateLayout(index);
+
+    adopt(item, true);
+    item->forceActiveFocus();
+
+    m_contentItem->m_shouldAnimate = true;
+    m_contentItem->layoutItems();
+    Q_EMIT contentChildrenChanged();
+
+    // Only a current column moves along; without one nothing changes.
+    if (m_currentIndex >= 0 && m_currentIndex >= pos) {
+        ++m_currentIndex;
+        Q_EMIT currentIndexChanged();
+    }
+    Q_EMIT itemInserted(pos, item);
+}
+
+void ColumnView::replaceItem(int pos, QQuickItem *item)
+{
+    if (pos < 0 || pos >= count()) {
+        qCWarning(TessarynLayoutsLog) << "Position" << pos << "passed to ColumnView::replaceItem is out of range.";
+        return;
+    }
+    if (!item) {
+        qCWarning(TessarynLayoutsLog) << "Null item passed to ColumnView::replaceItem.";
+        return;
+    }
+    if (!canAdopt(item)) {
+        return;
+    }
+
+    QQuickItem *oldItem = m_contentItem->m_items.at(pos);
+    if (m_currentIndex >= pos) {
+        setCurrentIndex(m_currentIndex - 1);
+    }
+    m_contentItem->forgetItem(oldItem);
+    dispose(oldItem);
+    Q_EMIT itemRemoved(oldItem);
+
+    if (!m_contentItem->isColumn(item)) {
+        const int index = std::clamp(pos, 0, count());
+        m_contentItem->m_items.insert(index, item);
+        m_contentItem->m_columns.insert(item, {});
+        m_contentItem->invalidateLayout(index);
+        adopt(item, true);
+
+        if (m_currentIndex >= 0 && m_currentIndex >= pos) {
+            ++m_currentIndex;
+            Q_EMIT currentIndexChanged();
+        }
+        Q_EMIT itemInserted(pos, item);
+    }
+
+    m_contentItem->m_shouldAnimate = false;
+    m_contentItem->layoutItems();
+    Q_EMIT contentChildrenChanged();
+}
+
+void ColumnView::moveItem(int from, int to)
+{
+    const int columns = count();
+    if (from < 0 || from >= columns || to < 0 || to >= columns || from == to) {
+        return;
+    }
+    m_contentItem->m_items.move(from, to);
+    m_contentItem->invalidateLayout(std::min(from, to));
+    m_contentItem->m_shouldAnimate = true;
+
+    const int oldIndex = m_currentIndex;
+    if (m_currentIndex == from) {
+        m_currentIndex = to;
+    } else if (from < m_currentIndex && m_currentIndex <= to) {
+        --m_currentIndex;
+    } else if (to <= m_currentIndex && m_currentIndex < from) {
+        ++m_currentIndex;
+    }
+    if (m_currentIndex != oldIndex) {
+        Q_EMIT currentIndexChanged();
+    }
+    polish();
+    Q_EMIT contentChildrenChanged();
+}
+
+void ColumnView::clear()
+{
+    while (!m_contentItem->m_items.isEmpty()) {
+        removeItem(m_contentItem->m_items.constFirst());
+    }
+    Q_EMIT contentChildrenChanged();
+}
+
+bool ColumnView::containsItem(QQuickItem *item)
+{
+    return m_contentItem->isColumn(item);
+}
+
+QQuickItem *ColumnView::itemAt(qreal x, qreal y)
+{
+    return m_contentItem->childAtPoint(QPointF(x, y));
+}
+
+QQuickItem *ColumnView::removeItem(const QVariant &item)
+{
+    if (auto *column = item.value<QQuickItem *>()) {
+        return removeItem(column);
+    }
+    bool isIndex = false;
+    const int index = item.toInt(&isIndex);
+    return isIndex ? removeItemAt(index) : nullptr;
+}
+
+QQuickItem *ColumnView::removeItem(QQuickItem *item)
+{
+    if (!m_contentItem || !m_contentItem->isColumn(item)) {
+        return nullptr;
+    }
+    if (m_currentIndex >= indexOfColumn(item)) {
+        setCurrentIndex(m_currentIndex - 1);
+    }
+    m_contentItem->forgetItem(item);
+    dispose(item);
+    Q_EMIT contentChildrenChanged();
+    Q_EMIT itemRemoved(item);
+    return item;
+}
+
+QQuickItem *ColumnView::removeItemAt(int index)
+{
+    if (index < 0 || index >= count()) {
+        return nullptr;
+    }
+    return removeItem(m_contentItem->m_items.at(index));
+}
+
+QQuickItem *ColumnView::popUntil(QQuickItem *item)
+{
+    const QList<QQuickItem *> &items = m_contentItem->m_items;
+    if (items.isEmpty() || items.constLast() == item) {
+        return nullptr;
+    }
+    QQuickItem *removed = nullptr;
+    while (!items.isEmpty() && items.constLast() != item) {
+        removed = removeItem(items.constLast());
+    }
+    return removed;
+}
+
+QQuickItem *ColumnView::pop(const QVariant &item)
+{
+    if (auto *column = item.value<QQuickItem *>()) {
+        return popUntil(column);
+    }
+    bool isIndex = false;
+    const int index = item.toInt(&isIndex);
+    if (isIndex) {
+        if (index == -1) {
+            return popUntil(nullptr);
+        }
+        if (index >= 0 && index < count() - 1) {
+            return popUntil(m_contentItem->m_items.at(index));
+        }
+        return nullptr;
+    }
+    if (item.isNull()) {
+        return pop();
+    }
+    return nullptr;
+}
+
+QQuickItem *ColumnView::pop()
+{
+    if (m_contentItem->m_items.isEmpty()) {
+        return nullptr;
+    }
+    return removeItem(m_contentItem->m_items.constLast());
+}
+
+ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
+{
+    return new ColumnViewAttached(object);
+}
+
+void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange && m_contentItem && value.item != m_contentItem && !value.item->inherits("QQuickRepeater")) {
+        insertItem(count(), value.item);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    m_contentItem->setY(m_topPadding);
+    m_contentItem->setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
+    m_contentItem->m_shouldAnimate = false;
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_contentItem->invalidateLayout();
+    }
+    if (newGeometry.width() != oldGeometry.width()) {
+        // Mirrored separators look at the right edge of the viewport.
+        m_contentItem->updateAllSeparators();
+    }
+    polish();
+    m_contentItem->updateVisibleItems();
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void ColumnView::classBegin()
+{
+    m_pool = QmlComponentsPool::instance(qmlEngine(this));
+    auto gridUnit = [this] {
+        const Tessaryn::Platform::Units *units = m_pool ? m_pool->units() : nullptr;
+        return units ? units->gridUnit() : defaultGridUnit;
+    };
+    auto veryLongDuration = [this] {
+        const Tessaryn::Platform::Units *units = m_pool ? m_pool->units() : nullptr;
+        return units ? units->veryLongDuration() : defaultVeryLongDuration;
+    };
+
+    if (m_pool) {
+        m_gridUnitConnection = connect(m_pool, &QmlComponentsPool::gridUnitChanged, this, [this, gridUnit] {
+            m_contentItem->m_columnWidth = gridUnit() * 20;
+            emitColumnWidthChanged();
+        });
+    }
+    m_contentItem->m_columnWidth = gridUnit() * 20;
+    emitColumnWidthChanged();
+
+    if (m_pool) {
+        m_durationConnection = connect(m_pool, &QmlComponentsPool::longDurationChanged, this, [this, veryLongDuration] {
+            m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+            Q_EMIT scrollDurationChanged();
+        });
+    }
+    m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+    Q_EMIT scrollDurationChanged();
+
+    QQuickItem::classBegin();
+}
+
+void ColumnView::componentComplete()
+{
+    m_complete = true;
+    QQuickItem::componentComplete();
+}
+
+void ColumnView::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_acceptsMouse && !isSynthesized(event)) {
+        event->ignore();
+        return;
+    }
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        event->accept();
+        return;
+    }
+    if (!m_interactive) {
+        event->ignore();
+        return;
+    }
+    m_contentItem->snapToItem();
+    m_oldMouseX = event->position().x();
+    m_startMouseX = event->position().x();
+    m_mouseDown = true;
+    setKeepMouseGrab(false);
+    event->accept();
+}
+
+void ColumnView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & (Qt::BackButton | Qt::ForwardButton)) {
+        event->accept();
+        return;
+    }
+    if (!m_interactive) {
+        event->ignore();
+        return;
+    }
+    const qreal pointerX = std::round(event->position().x());
+    const bool dragging = keepMouseGrab() || std::abs(event->position().x() - m_startMouseX) > startDragDistance() * 2;
+    if (dragging != m_dragging) {
+        m_dragging = dragging;
+        setMoving(true);
+        Q_EMIT draggingChanged();
+    }
+    setKeepMouseGrab(m_dragging);
+    if (m_dragging) {
+        m_contentItem->setBoundedX(m_contentItem->x() + pointerX - m_oldMouseX);
+    }
+    m_contentItem->m_lastDragDelta = pointerX - m_oldMouseX;
+    m_oldMouseX = pointerX;
+    event->accept();
+}
+
+void ColumnView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        if (event->button() == Qt::ForwardButton) {
+            setCurrentIndex(m_currentIndex + 1);
+        } else if (m_currentIndex >= 1) {
+            setCurrentIndex(m_currentIndex - 1);
+        }
+        event->accept();
+        return;
+    }
+    m_mouseDown = false;
+    if (!m_interactive) {
+        return;
+    }
+    m_contentItem->snapToItem();
+    m_contentItem->m_lastDragDelta = 0;
+    endDrag();
+    ungrabMouse();
+    event->accept();
+}
+
+void ColumnView::mouseUngrabEvent()
+{
+    m_mouseDown = false;
+    if (m_contentItem->m_slideAnimation->state() != QAbstractAnimation::Running) {
+        m_contentItem->snapToItem();
+    }
+    m_contentItem->m_lastDragDelta = 0;
+    endDrag();
+    ungrabMouse();
+}
+
+bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    if (!m_interactive || item == m_contentItem) {
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+
+    // The column: the ancestor of item right below the content item.
+    QQuickItem *column = item;
+    while (column->parentItem() && column->parentItem() != m_contentItem) {
+        column = column->parentItem();
+    }
+    const bool inColumn = column->parentItem() == m_contentItem && m_contentItem->isColumn(column);
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
+        if (mouseEvent->button() != Qt::LeftButton) {
+            return false;
+        }
+        if (inColumn) {
+            setCurrentIndex(indexOfColumn(column));
+        }
+        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
+            event->setAccepted(false);
+            return false;
+        }
+        m_contentItem->m_slideAnimation->stop();
+        if (item->property("preventStealing").toBool()) {
+            m_contentItem->snapToItem();
+            return false;
+        }
+        const QPointF pos = mapFromItem(item, mouseEvent->position());
+        m_oldMouseX = m_startMouseX = pos.x();
+        m_oldMouseY = m_startMouseY = pos.y();
+        m_mouseDown = true;
+        event->setAccepted(false);
+        setKeepMouseGrab(false);
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+
+    case QEvent::MouseButtonRelease: {
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
+        if (item->property("preventStealing").toBool()) {
+            return false;
+        }
+        if (mouseEvent->button() == Qt::BackButton || mouseEvent->button() == Qt::ForwardButton) {
+            if (mouseEvent->button() == Qt::ForwardButton) {
+                setCurrentIndex(m_currentIndex + 1);
+            } else if (m_currentIndex >= 1) {
+                setCurrentIndex(m_currentIndex - 1);
+            }
+            event->accept();
+            return true;
+        }
+        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
+            return false;
+        }
+        if (mouseEvent->button() != Qt::LeftButton) {
+            return false;
+        }
+        m_mouseDown = false;
+        if (m_dragging) {
+            m_contentItem->snapToItem();
+            m_dragging = false;
+            m_contentItem->m_lastDragDelta = 0;
+            Q_EMIT draggingChanged();
+        }
+        const bool keptGrab = keepMouseGrab();
+        ungrabMouse();
+        event->setAccepted(keptGrab);
+        return keptGrab;
+    }
+
+    case QEvent::MouseMove: {
+        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
+        if ((!m_acceptsMouse && !isSynthesized(mouseEvent)) || !(mouseEvent->buttons() & Qt::LeftButton)) {
+            return false;
+        }
+        const QPointF pos = mapFromItem(item, mouseEvent->position());
+        ColumnViewAttached *columnAttached = column->parentItem() == m_contentItem ? m_contentItem->attachedOf(column) : nullptr;
+        if (columnAttached && columnAttached->preventStealing()) {
+            return false;
+        }
+
+        if (ColumnViewAttached *attached = attachedTo(column)) {
+            ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
+            Q_EMIT attached->scrollIntention(&intention);
+            if (intention.isAccepted()) {
+                // The column keeps this movement: no drag starts with it.
+                event->accept();
+                m_oldMouseX = pos.x();
+                m_oldMouseY = pos.y();
+                return false;
+            }
+        }
+
+        if (keepMouseGrab() || (!item->keepMouseGrab() && !item->keepTouchGrab())) {
+            if (item->property("preventStealing").toBool()) {
+                m_contentItem->snapToItem();
+                m_oldMouseX = pos.x();
+                m_oldMouseY = pos.y();
+                return false;
+            }
+            const bool wasDragging = m_dragging;
+            const bool dragging = keepMouseGrab() || std::abs(pos.x() - m_startMouseX) > startDragDistance() * 3;
+            if (dragging != m_dragging) {
+                m_dragging = dragging;
+                setMoving(true);
+                Q_EMIT draggingChanged();
+            }
+            if (m_dragging) {
+                m_contentItem->setBoundedX(m_contentItem->x() + pos.x() - m_oldMouseX);
+            }
+            m_contentItem->m_lastDragDelta = pos.x() - m_oldMouseX;
+            m_oldMouseX = pos.x();
+            m_oldMouseY = pos.y();
+            setKeepMouseGrab(m_dragging);
+            if (m_dragging && !wasDragging) {
+                // The rest of the drag comes to the view itself.
+                grabMouse();
+            }
+            event->setAccepted(m_dragging);
+            return m_dragging;
+        }
+
+        m_contentItem->snapToItem();
+        m_oldMouseX = pos.x();
+        m_oldMouseY = pos.y();
+        return false;
+    }
+
+    default:
+        break;
+    }
+    return QQuickItem::childMouseEventFilter(item, event);
+}
+
+void ColumnView::updatePolish()
+{
+    m_contentItem->layoutItems();
+}

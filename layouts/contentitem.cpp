@@ -1,0 +1,1009 @@
+#include "contentitem_p.h"
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "columnviewattached.h"
+#include "qmlcomponentspool_p.h"
+
+namespace
+{
+constexpr qsizetype allColumns = std::numeric_limits<qsizetype>::max();
+// The default grid unit of 18 times 20, until the view reads Units.
+constexpr qreal defaultColumnWidth = 360;
+}
+
+ContentItem::ContentItem(ColumnView *parent)
+    : QQuickItem(parent)
+    , m_view(parent)
+    , m_columnWidth(defaultColumnWidth)
+{
+    setFlag(ItemIsFocusScope);
+
+    m_globalHeaderHolder = new QQuickItem(this);
+    m_globalFooterHolder = new QQuickItem(this);
+
+    m_slideAnimation = new QPropertyAnimation(this, "x", this);
+    m_slideAnimation->setDuration(0);
+    m_slideAnimation->setEasingCurve(QEasingCurve::OutExpo);
+    connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideFinished);
+
+    connect(this, &QQuickItem::xChanged, this, &ContentItem::contentXChanged);
+
+    m_creationInProgress = false;
+}
+
+ContentItem::~ContentItem()
+{
+    m_tearingDown = true;
+    m_slideAnimation->stop();
+    // The base destructor unparents the columns, whose signals must not
+    // reach this half-destroyed object any more.
+    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        disconnect(it.key(), nullptr, m_view, nullptr);
+        if (it->attached) {
+            disconnect(it->attached, nullptr, this, nullptr);
+        }
+        for (QQuickItem *item : {it->header.data(), it->footer.data()}) {
+            if (item) {
+                disconnect(item, nullptr, this, nullptr);
+            }
+        }
+    }
+}
+
+qreal ContentItem::childWidth(QQuickItem *child) const
+{
+    if (!parentItem()) {
+        return 0;
+    }
+    const qreal available = parentItem()->width();
+    const ColumnViewAttached *attached = attachedOf(child);
+    qreal width;
+    if (m_columnResizeMode == ColumnView::SingleColumn) {
+        width = available;
+    } else if (attached && attached->fillWidth()) {
+        width = std::max(m_columnWidth, std::min(available - attached->reservedSpace(), std::max(m_columnWidth, available)));
+    } else if (m_columnResizeMode == ColumnView::DynamicColumns) {
+        const qreal implicit = child->implicitWidth();
+        width = std::min(m_view->width(), implicit < 1 ? m_columnWidth : implicit);
+    } else {
+        width = std::min(available, m_columnWidth);
+    }
+    return std::round(width);
+}
+
+void ContentItem::layoutItems()
+{
+    if (m_inLayout) {
+        // Something this pass placed changed its size: lay out again next.
+        m_view->polish();
+        return;
+    }
+    m_inLayout = true;
+    m_dirtyDuringLayout = allColumns;
+
+    const qreal topPadding = m_view->m_topPadding;
+    const qreal bottomPadding = m_view->m_bottomPadding;
+    setY(topPadding);
+    setHeight(m_view->height() - topPadding - bottomPadding);
+    m_leftPinnedSpace = 0;
+    m_rightPinnedSpace = 0;
+
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const qsizetype count = m_items.size();
+    const qreal viewWidth = m_view->width();
+    const qreal contentX = -x();
+    const qreal contentHeight = height();
+    const bool separators = m_view->m_separatorVisible;
+    const bool singleColumn = m_columnResizeMode == ColumnView::SingleColumn;
+
+    // Left to right, the columns before the first one whose inputs changed
+    // keep their places, so the pass resumes there; pinned columns depend
+    // on the scroll position and are always placed again.
+    const qsizetype from = rightToLeft || m_slots.isEmpty() ? 0 : std::min({m_validSlots, m_firstPinned, count});
+    m_slots.resize(count + 1);
+    LayoutSlot state = from > 0 ? m_slots[from] : LayoutSlot{};
+    qsizetype firstPinned = allColumns;
+
+    qsizetype k = from;
+    for (; k < count; ++k) {
+        if (m_items.size() != count) {
+            // A handler changed the columns; lay out again next.
+            m_dirtyDuringLayout = 0;
+            m_view->polish();
+            break;
+        }
+        const qsizetype index = rightToLeft ? count - 1 - k : k;
+        QQuickItem *child = m_items[index];
+        ColumnViewAttached *attached = attachedOf(child);
+        m_slots[k] = state;
+
+        if (child->isVisible()) {
+            QQuickItem *header = attached ? attached->globalHeader() : nullptr;
+            QQuickItem *footer = attached ? attached->globalFooter() : nullptr;
+            if (attached && attached->isPinned() && !singleColumn) {
+                firstPinned = std::min(firstPinned, k);
+                qreal separatorWidth = 0;
+                if (separators) {
+                    if (QQuickItem *separator = ensureTrailingSeparator(child)) {
+                        separatorWidth = int(separator->width());
+                    }
+                }
+                const qreal width = childWidth(child);
+                qreal position = std::min(state.x, std::max<qreal>(0, viewWidth - child->width()) + contentX);
+                if (state.x < contentX) {
+                    position = contentX;
+                }
+
+                qreal headerHeight = 0;
+                if (header) {
+                    headerHeight = header->isVisible() ? header->height() : 0;
+                    header->setWidth(width + separatorWidth);
+                    header->setPosition(QPointF(position, 0));
+                    header->setZ(2);
+                    if (separators) {
+                        ensureTrailingSeparator(header);
+                    }
+                }
+                qreal footerHeight = 0;
+                if (footer) {
+                    footerHeight = footer->isVisible() ? footer->height() : 0;
+                    footer->setWidth(width + separatorWidth);
+                    footer->setPosition(QPointF(position, contentHeight - footerHeight));
+                    footer->setZ(2);
+                    if (separators) {
+                        ensureTrailingSeparator(footer);
+                    }
+                }
+
+                child->setSize(QSizeF(width + separatorWidth, contentHeight - headerHeight - footerHeight));
+                child->setPosition(QPointF(position, headerHeight));
+                child->setZ(1);
+
+                if (state.x <= contentX) {
+                    m_leftPinnedSpace = std::max(m_leftPinnedSpace, width);
+                } else if (state.x > viewWidth + contentX - child->width() + separatorWidth) {
+                    m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
+                }
+                state.x += width;
+            } else {
+                const qreal width = childWidth(child);
+                qreal headerHeight = 0;
+                if (header && qmlEngine(header)) {
+                    if (separators && !m_leadingSeparators.value(header).item) {
+                        if (QQuickItem *separator = ensureLeadingSeparator(header)) {
+                            separator->setProperty("inToolBar", true);
+                        }
+                    }
+                    headerHeight = header->isVisible() ? header->height() : 0;
+                    header->setWidth(width);
+                    header->setPosition(QPointF(state.x, 0));
+                    header->setZ(1);
+                    deleteTrailingSeparator(header);
+                }
+                qreal footerHeight = 0;
+                if (footer && qmlEngine(footer)) {
+                    if (separators && !m_leadingSeparators.value(footer).item) {
+                        if (QQuickItem *separator = ensureLeadingSeparator(footer)) {
+                            separator->setProperty("inToolBar", true);
+                        }
+                    }
+                    footerHeight = footer->isVisible() ? footer->height() : 0;
+                    footer->setWidth(width);
+                    footer->setPosition(QPointF(state.x, contentHeight - footerHeight));
+                    footer->setZ(1);
+                    deleteTrailingSeparator(footer);
+                }
+
+                child->setSize(QSizeF(width, contentHeight - headerHeight - footerHeight));
+                deleteTrailingSeparator(child);
+                child->setPosition(QPointF(state.x, headerHeight));
+                child->setZ(0);
+                state.x += child->width();
+            }
+        }
+
+        if (attached) {
+            attached->setIndex(int(index));
+        }
+        state.implicitWidth += child->implicitWidth();
+        state.implicitHeight = std::max(state.implicitHeight, child->implicitHeight());
+    }
+
+    if (!m_leadingSeparators.isEmpty()) {
+        if (from == 0) {
+            updateAllSeparators();
+        } else {
+            for (qsizetype i = from; i < m_items.size(); ++i) {
+                updateColumnSeparators(m_items[i]);
+            }
+            for (QQuickItem *pinned : std::as_const(m_pinnedColumns)) {
+                updateColumnSeparators(pinned);
+            }
+        }
+        m_separatorsContentX = -x();
+    }
+
+    if (rightToLeft || k < count) {
+        m_validSlots = 0;
+        m_firstPinned = 0;
+    } else {
+        m_slots[count] = state;
+        m_validSlots = std::min(count, m_dirtyDuringLayout);
+        m_firstPinned = firstPinned;
+    }
+    m_inLayout = false;
+
+    setWidth(state.x);
+    setImplicitSize(state.implicitWidth, state.implicitHeight);
+    m_view->setImplicitSize(state.implicitWidth, state.implicitHeight + topPadding + bottomPadding);
+
+    // While a drag goes on, the pointer decides where the content is.
+    if (!m_view->m_dragging) {
+        const qreal target = m_viewAnchorItem ? -m_viewAnchorItem->x() : 0;
+        if (m_shouldAnimate) {
+            animateX(target);
+        } else {
+            setBoundedX(target);
+        }
+    }
+
+    updateVisibleItems();
+}
+
+void ContentItem::updatePinnedColumns()
+{
+    if (m_columnResizeMode == ColumnView::SingleColumn) {
+        return;
+    }
+    m_leftPinnedSpace = 0;
+    m_rightPinnedSpace = 0;
+    if (m_pinnedColumns.isEmpty()) {
+        return;
+    }
+
+    const qreal contentX = -x();
+    const qreal viewWidth = m_view->width();
+    const qreal contentHeight = height();
+    const bool separators = m_view->m_separatorVisible;
+    qreal position = 0;
+    const QList<QQuickItem *> items = m_items;
+    for (QQuickItem *child : items) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        ColumnViewAttached *attached = attachedOf(child);
+        if (attached && attached->isPinned()) {
+            qreal separatorWidth = 0;
+            if (separators) {
+                if (QQuickItem *separator = ensureTrailingSeparator(child)) {
+                    separatorWidth = int(separator->width());
+                }
+            }
+            const qreal pinnedX = std::min(std::max(position, contentX), viewWidth + contentX - child->width() + separatorWidth);
+
+            qreal headerHeight = 0;
+            if (QQuickItem *header = attached->globalHeader()) {
+                header->setPosition(QPointF(pinnedX, 0));
+                if (separators) {
+                    ensureTrailingSeparator(header);
+                }
+                headerHeight = header->isVisible() ? header->height() : 0;
+            }
+            if (QQuickItem *footer = attached->globalFooter()) {
+                const qreal footerHeight = footer->isVisible() ? footer->height() : 0;
+                footer->setPosition(QPointF(pinnedX, contentHeight - footerHeight));
+                if (separators) {
+                    ensureTrailingSeparator(footer);
+                }
+            }
+            child->setPosition(QPointF(pinnedX, headerHeight));
+
+            if (position <= contentX) {
+                m_leftPinnedSpace = std::max(m_leftPinnedSpace, child->width() - separatorWidth);
+            } else if (position > viewWidth + contentX - child->width() + separatorWidth) {
+                m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
+            }
+        }
+        position += child->width();
+    }
+}
+
+void ContentItem::contentXChanged()
+{
+    updatePinnedColumns();
+    if (m_leadingSeparators.isEmpty()) {
+        return;
+    }
+    // Only the columns between the viewports before and after the move can
+    // have their separator shown or hidden by it.
+    const qreal contentX = -x();
+    updateSeparators(std::min(contentX, m_separatorsContentX), std::max(contentX, m_separatorsContentX) + m_view->width());
+    m_separatorsContentX = contentX;
+}
+
+void ContentItem::updateSeparator(QQuickItem *item)
+{
+    const auto it = m_leadingSeparators.constFind(item);
+    if (it == m_leadingSeparators.cend() || !it->item) {
+        return;
+    }
+    bool shown = false;
+    if (m_view->m_separatorVisible) {
+        const qreal contentX = -x();
+        shown = it->mirrored ? contentX + m_view->width() > item->x() + item->width() : contentX < item->x();
+    }
+    it->item->setVisible(shown);
+}
+
+void ContentItem::updateColumnSeparators(QQuickItem *column)
+{
+    updateSeparator(column);
+    const auto it = m_columns.constFind(column);
+    if (it != m_columns.cend()) {
+        if (it->header) {
+            updateSeparator(it->header);
+        }
+        if (it->footer) {
+            updateSeparator(it->footer);
+        }
+    }
+}
+
+void ContentItem::updateSeparators(qreal from, qreal to)
+{
+    if (!canSearchLayout()) {
+        updateAllSeparators();
+        return;
+    }
+    const qsizetype valid = m_validSlots;
+    for (qsizetype i = firstColumnEndingAfter(from); i < valid && m_slots[i].x <= to; ++i) {
+        updateColumnSeparators(m_items[i]);
+    }
+    for (qsizetype i = valid; i < m_items.size(); ++i) {
+        updateColumnSeparators(m_items[i]);
+    }
+    for (QQuickItem *pinned : std::as_const(m_pinnedColumns)) {
+        updateColumnSeparators(pinned);
+    }
+}
+
+void ContentItem::updateAllSeparators()
+{
+    for (auto it = m_leadingSeparators.cbegin(); it != m_leadingSeparators.cend(); ++it) {
+        updateSeparator(it.key());
+    }
+    m_separatorsContentX = -x();
+}
+
+void ContentItem::separatorMirroringChanged()
+{
+    auto *separator = qobject_cast<QQuickItem *>(sender());
+    QQuickItem *item = separator ? separator->property("column").value<QQuickItem *>() : nullptr;
+    const auto it = m_leadingSeparators.find(item);
+    if (it == m_leadingSeparators.end() || it->item != separator) {
+        return;
+    }
+    it->mirrored = separator->property("mirrored").toBool();
+    updateSeparator(item);
+}
+
+bool ContentItem::canSearchLayout() const
+{
+    return !m_inLayout && m_validSlots <= m_items.size() && m_slots.size() > m_validSlots && m_firstPinned >= m_validSlots;
+}
+
+qsizetype ContentItem::firstColumnEndingAfter(qreal x) const
+{
+    // The right edge of column i is the running x before column i + 1.
+    const auto begin = m_slots.cbegin() + 1;
+    const auto end = begin + m_validSlots;
+    const auto it = std::upper_bound(begin, end, x, [](qreal value, const LayoutSlot &slot) {
+        return value < slot.x;
+    });
+    return it - begin;
+}
+
+bool ContentItem::isInViewport(QQuickItem *item) const
+{
+    const qreal contentX = x();
+    return item->isVisible() && item->x() + contentX < m_view->width() && item->x() + item->width() + contentX > 0;
+}
+
+void ContentItem::setInViewport(QQuickItem *item, bool inside)
+{
+    if (ColumnViewAttached *attached = attachedOf(item)) {
+        attached->setInViewport(inside);
+    }
+    item->setEnabled(inside);
+}
+
+void ContentItem::updateVisibleItems()
+{
+    if (m_tearingDown) {
+        return;
+    }
+    QList<QQuickItem *> inside;
+    const qsizetype count = m_items.size();
+
+    if (canSearchLayout()) {
+        // Columns of the valid range stand side by side in list order, so
+        // only those around the viewport need a look; every column outside
+        // the last list is already marked outside.
+        const qreal viewWidth = m_view->width();
+        const qreal contentX = x();
+        const qsizetype valid = m_validSlots;
+        for (qsizetype i = firstColumnEndingAfter(-contentX); i < valid && m_slots[i].x + contentX < viewWidth; ++i) {
+            if (isInViewport(m_items[i])) {
+                inside.append(m_items[i]);
+            }
+        }
+        for (qsizetype i = valid; i < count; ++i) {
+            if (isInViewport(m_items[i])) {
+                inside.append(m_items[i]);
+            }
+        }
+        // Handlers of the changes below may change these lists.
+        const QList<QQuickItem *> previous = m_visibleItems;
+        const QList<QPointer<QQuickItem>> added = std::exchange(m_newColumns, {});
+        for (QQuickItem *item : previous) {
+            if (isColumn(item) && !inside.contains(item)) {
+                setInViewport(item, false);
+            }
+        }
+        for (const QPointer<QQuickItem> &item : added) {
+            if (item && isColumn(item) && !inside.contains(item)) {
+                setInViewport(item, false);
+            }
+        }
+        for (QQuickItem *item : std::as_const(inside)) {
+            if (isColumn(item)) {
+                setInViewport(item, true);
+            }
+        }
+    } else {
+        m_newColumns.clear();
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            QQuickItem *item = m_items[i];
+            const bool in = isInViewport(item);
+            if (in) {
+                inside.append(item);
+            }
+            setInViewport(item, in);
+        }
+    }
+
+    if (inside == m_visibleItems) {
+        return;
+    }
+
+    for (const QMetaObject::Connection &watch : std::as_const(m_visibleItemWatches)) {
+        disconnect(watch);
+    }
+    m_visibleItemWatches.clear();
+    for (QQuickItem *item : std::as_const(inside)) {
+        m_visibleItemWatches.append(connect(item, &QObject::destroyed, this, [this, item] {
+            m_visibleItems.removeOne(item);
+        }));
+    }
+
+    QQuickItem *oldLeading = m_view->leadingVisibleItem();
+    QQuickItem *oldTrailing = m_view->trailingVisibleItem();
+    m_visibleItems = inside;
+    Q_EMIT m_view->visibleItemsChanged();
+    if (oldLeading != m_view->leadingVisibleItem()) {
+        Q_EMIT m_view->leadingVisibleItemChanged();
+    }
+    if (oldTrailing != m_view->trailingVisibleItem()) {
+        Q_EMIT m_view->trailingVisibleItemChanged();
+    }
+}
+
+qreal ContentItem::boundedX(qreal x) const
+{
+    return std::round(std::max(std::min<qreal>(0, parentItem()->width() - width()), std::min<qreal>(x, 0)));
+}
+
+void ContentItem::setBoundedX(qreal x)
+{
+    if (!parentItem()) {
+        return;
+    }
+    m_slideAnimation->stop();
+    setX(boundedX(x));
+}
+
+void ContentItem::animateX(qreal x)
+{
+    if (!parentItem()) {
+        return;
+    }
+    m_slideAnimation->stop();
+    if (m_slideAnimation->duration() <= 0) {
+        // What the animation would do at once, without its machinery.
+        setX(boundedX(x));
+        slideFinished();
+        return;
+    }
+    m_slideAnimation->setStartValue(this->x());
+    m_slideAnimation->setEndValue(boundedX(x));
+    m_slideAnimation->start();
+}
+
+void ContentItem::snapToItem()
+{
+    const qreal contentX = -x();
+    const qreal middle = height() / 2;
+    QQuickItem *first = childAtPoint(QPointF(m_leftPinnedSpace + contentX, middle));
+    if (!first) {
+        return;
+    }
+    QQuickItem *next = childAtPoint(QPointF(first->x() + first->width() + 1, middle));
+
+    QQuickItem *anchor = first;
+    if (m_view->m_dragging) {
+        if (next && m_lastDragDelta < 0) {
+            anchor = next;
+        }
+    } else if (next) {
+        const qreal hiddenAtLeft = m_leftPinnedSpace + contentX - first->x();
+        const qreal beyondRight = width() - (m_view->width() + contentX - m_rightPinnedSpace);
+        if (beyondRight < hiddenAtLeft || m_leftPinnedSpace + contentX > first->x() + first->width() * 0.5) {
+            anchor = next;
+        }
+    }
+
+    m_viewAnchorItem = anchor;
+    animateX(m_leftPinnedSpace - anchor->x());
+}
+
+QQuickItem *ContentItem::childAtPoint(const QPointF &pos) const
+{
+    if (canSearchLayout()) {
+        QQuickItem *found = nullptr;
+        int hits = 0;
+        auto test = [&](QQuickItem *item) {
+            if (item->isVisible() && item->contains(item->mapFromItem(this, pos))) {
+                found = item;
+                ++hits;
+            }
+        };
+        const qsizetype index = firstColumnEndingAfter(pos.x());
+        if (index < m_validSlots) {
+            test(m_items[index]);
+        }
+        for (qsizetype i = m_validSlots; i < m_items.size(); ++i) {
+            test(m_items[i]);
+        }
+        // Overlapping columns leave the choice to the stacking order.
+        if (hits <= 1) {
+            return found;
+        }
+    }
+    return childAt(pos.x(), pos.y());
+}
+
+void ContentItem::slideFinished()
+{
+    if (m_tearingDown) {
+        return;
+    }
+    if (m_view->m_dragging) {
+        // A slide without duration ended at once in the snap that ends a
+        // drag; like any other it counts once the drag is over.
+        if (!m_slideEndPending) {
+            m_slideEndPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_slideEndPending = false;
+                    if (!m_view->m_dragging && m_slideAnimation->state() != QAbstractAnimation::Running) {
+                        slideFinished();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    QQuickItem *current = m_view->currentItem();
+    bool lostCurrent = !current;
+    if (current) {
+        const QRectF rect = m_view->mapRectFromItem(current, QRectF(QPointF(), current->size()));
+        lostCurrent = !QRectF(QPointF(), m_view->size()).intersects(rect);
+    }
+    if (lostCurrent) {
+        m_view->setCurrentIndex(m_view->indexOfColumn(m_viewAnchorItem));
+    }
+    m_view->setMoving(false);
+}
+
+bool ContentItem::isColumn(QQuickItem *item) const
+{
+    return item && m_columns.contains(item);
+}
+
+ColumnViewAttached *ContentItem::attachedOf(QQuickItem *item) const
+{
+    const auto it = m_columns.constFind(item);
+    if (it != m_columns.cend() && it->attached) {
+        return it->attached;
+    }
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+}
+
+void ContentItem::invalidateLayout(qsizetype index)
+{
+    if (m_inLayout) {
+        m_dirtyDuringLayout = std::min(m_dirtyDuringLayout, index);
+    }
+    m_validSlots = std::min(m_validSlots, index);
+}
+
+void ContentItem::invalidateColumn(QQuickItem *item)
+{
+    const int index = m_view->indexOfColumn(item);
+    if (index >= 0) {
+        invalidateLayout(index);
+    }
+}
+
+void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (!m_creationInProgress && !m_tearingDown) {
+        switch (change) {
+        case ItemChildAddedChange:
+            childAdded(value.item);
+            break;
+        case ItemChildRemovedChange:
+            // A column destroyed or moved elsewhere leaves the list too.
+            if (isColumn(value.item)) {
+                forgetItem(value.item);
+                Q_EMIT m_view->contentChildrenChanged();
+            }
+            break;
+        case ItemVisibleHasChanged:
+            updateVisibleItems();
+            if (value.boolValue) {
+                m_view->polish();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void ContentItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    updateVisibleItems();
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void ContentItem::childAdded(QQuickItem *item)
+{
+    auto *attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, true));
+    if (!attached) {
+        return;
+    }
+    attached->setView(m_view);
+    connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this, item] {
+        invalidateColumn(item);
+        m_view->polish();
+    });
+    connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this, item] {
+        invalidateColumn(item);
+        m_view->polish();
+    });
+    item->setVisible(true);
+
+    auto it = m_columns.find(item);
+    if (it == m_columns.end()) {
+        // Not adopted by insertItem: appended, and its own width changes
+        // ask for a layout.
+        m_items.append(item);
+        it = m_columns.insert(item, {});
+        invalidateLayout(m_items.size() - 1);
+        connect(item, &QQuickItem::widthChanged, m_view, &QQuickItem::polish);
+        connect(item, &QObject::destroyed, m_view, [view = m_view, item] {
+            view->removeItem(item);
+        });
+    }
+    it->attached = attached;
+    watchColumn(item, attached);
+
+    if (QQuickItem *header = attached->globalHeader()) {
+        connectHeader(item, nullptr, header);
+    }
+    if (QQuickItem *footer = attached->globalFooter()) {
+        connectFooter(item, nullptr, footer);
+    }
+    connect(attached, &ColumnViewAttached::globalHeaderChanged, this, [this, item](QQuickItem *oldHeader, QQuickItem *newHeader) {
+        connectHeader(item, oldHeader, newHeader);
+    });
+    connect(attached, &ColumnViewAttached::globalFooterChanged, this, [this, item](QQuickItem *oldFooter, QQuickItem *newFooter) {
+        connectFooter(item, oldFooter, newFooter);
+    });
+
+    if (m_view->m_separatorVisible) {
+        ensureLeadingSeparator(item);
+    }
+    m_shouldAnimate = true;
+    m_view->polish();
+    m_view->emitCountChanged();
+}
+
+void ContentItem::watchColumn(QQuickItem *item, ColumnViewAttached *attached)
+{
+    // What the layout of a column depends on; changes made by the layout
+    // itself are already in its results.
+    connect(item, &QQuickItem::widthChanged, this, [this, item] {
+        if (!m_inLayout) {
+            invalidateColumn(item);
+        }
+    });
+    connect(item, &QQuickItem::implicitWidthChanged, this, [this, item] {
+        invalidateColumn(item);
+    });
+    connect(item, &QQuickItem::implicitHeightChanged, this, [this, item] {
+        invalidateColumn(item);
+    });
+    // A column shown or hidden takes or gives back its room.
+    connect(item, &QQuickItem::visibleChanged, this, [this, item] {
+        invalidateColumn(item);
+        m_view->polish();
+    });
+    if (attached->isPinned()) {
+        m_pinnedColumns.insert(item);
+    }
+    connect(attached, &ColumnViewAttached::pinnedChanged, this, [this, item, attached] {
+        if (attached->isPinned()) {
+            m_pinnedColumns.insert(item);
+        } else {
+            m_pinnedColumns.remove(item);
+        }
+        invalidateColumn(item);
+    });
+    m_newColumns.append(item);
+}
+
+void ContentItem::forgetItem(QQuickItem *item, bool silently)
+{
+    const auto it = m_columns.constFind(item);
+    if (it == m_columns.cend()) {
+        return;
+    }
+    const Column column = *it;
+    // Out of every list before anything is announced.
+    const int index = m_view->indexOfColumn(item);
+    m_columns.remove(item);
+    m_pinnedColumns.remove(item);
+    if (index >= 0) {
+        m_items.removeAt(index);
+        invalidateLayout(index);
+    }
+
+    ColumnViewAttached *attached = column.attached;
+    if (attached) {
+        disconnect(attached, nullptr, this, nullptr);
+    }
+    disconnect(item, nullptr, this, nullptr);
+    disconnect(item, nullptr, m_view, nullptr);
+    if (attached) {
+        attached->setView(nullptr);
+        attached->setIndex(-1);
+    }
+
+    deleteSeparators(item);
+    for (QQuickItem *headerOrFooter : {column.header.data(), column.footer.data()}) {
+        if (headerOrFooter) {
+            disconnect(headerOrFooter, nullptr, this, nullptr);
+            headerOrFooter->setVisible(false);
+            headerOrFooter->setParentItem(item);
+            deleteSeparators(headerOrFooter);
+        }
+    }
+
+    if (silently) {
+        m_visibleItems.removeOne(item);
+        return;
+    }
+
+    updateVisibleItems();
+    m_shouldAnimate = true;
+    m_view->polish();
+
+    if (index >= 0 && m_view->m_currentIndex >= index) {
+        const int count = m_items.size();
+        m_view->setCurrentIndex(count == 0 ? -1 : std::clamp(index - 1, 0, count - 1));
+    }
+    m_view->emitCountChanged();
+}
+
+void ContentItem::connectHeader(QQuickItem *column, QQuickItem *oldHeader, QQuickItem *newHeader)
+{
+    connectHeaderOrFooter(column, oldHeader, newHeader, true);
+}
+
+void ContentItem::connectFooter(QQuickItem *column, QQuickItem *oldFooter, QQuickItem *newFooter)
+{
+    connectHeaderOrFooter(column, oldFooter, newFooter, false);
+}
+
+void ContentItem::connectHeaderOrFooter(QQuickItem *column, QQuickItem *oldItem, QQuickItem *newItem, bool header)
+{
+    const auto it = m_columns.find(column);
+    if (it == m_columns.end()) {
+        return;
+    }
+    QPointer<QQuickItem> &placed = header ? it->header : it->footer;
+    if (oldItem) {
+        // A destroyed item is only a key here.
+        if (placed == oldItem) {
+            disconnect(oldItem, nullptr, this, nullptr);
+            oldItem->setParentItem(nullptr);
+        }
+        deleteSeparators(oldItem);
+    }
+    placed = newItem;
+    if (newItem) {
+        auto relayout = [this, column] {
+            invalidateColumn(column);
+            layoutItems();
+        };
+        connect(newItem, &QQuickItem::heightChanged, this, relayout);
+        connect(newItem, &QQuickItem::visibleChanged, this, relayout);
+        newItem->setParentItem(header ? m_globalHeaderHolder : m_globalFooterHolder);
+    }
+    invalidateColumn(column);
+    m_view->polish();
+}
+
+QQuickItem *ContentItem::ensureLeadingSeparator(QQuickItem *item)
+{
+    if (QQuickItem *separator = m_leadingSeparators.value(item).item) {
+        return separator;
+    }
+    return createSeparator(item, true);
+}
+
+QQuickItem *ContentItem::ensureTrailingSeparator(QQuickItem *item)
+{
+    if (QQuickItem *separator = m_trailingSeparators.value(item)) {
+        return separator;
+    }
+    return createSeparator(item, false);
+}
+
+QQuickItem *ContentItem::createSeparator(QQuickItem *item, bool leading)
+{
+    QQmlEngine *engine = qmlEngine(item);
+    QmlComponentsPool *pool = QmlComponentsPool::instance(engine);
+    QQmlComponent *component = !pool ? nullptr : leading ? pool->leadingSeparator() : pool->trailingSeparator();
+    if (!component) {
+        return nullptr;
+    }
+    QQmlContext *context = qmlContext(item);
+    QObject *object = component->beginCreate(context ? context : engine->rootContext());
+    auto *separator = qobject_cast<QQuickItem *>(object);
+    if (!separator) {
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(separator, QQmlEngine::CppOwnership);
+    separator->setParent(this);
+    separator->setParentItem(item);
+    separator->setZ(9999);
+    separator->setProperty("column", QVariant::fromValue(item));
+    if (leading) {
+        separator->setProperty("view", QVariant::fromValue(m_view));
+    }
+    component->completeCreate();
+    if (leading) {
+        m_leadingSeparators.insert(item, {separator, separator->property("mirrored").toBool()});
+        connect(separator, SIGNAL(mirroredChanged()), this, SLOT(separatorMirroringChanged()));
+        updateSeparator(item);
+    } else {
+        m_trailingSeparators.insert(item, separator);
+    }
+    return separator;
+}
+
+void ContentItem::deleteSeparators(QQuickItem *item)
+{
+    if (QQuickItem *separator = m_leadingSeparators.take(item).item) {
+        separator->deleteLater();
+    }
+    deleteTrailingSeparator(item);
+}
+
+void ContentItem::deleteTrailingSeparator(QQuickItem *item)
+{
+    if (m_trailingSeparators.isEmpty()) {
+        return;
+    }
+    if (QPointer<QQuickItem> separator = m_trailingSeparators.take(item)) {
+        separator->deleteLater();
+    }
+}
+
+void ContentItem::syncItemsOrder()
+{
+    // A Repeater orders its delegates by restacking them next to itself,
+    // which cannot work once they are columns here, so the delegates of
+    // the repeaters of this model take each other's places in the column
+    // list in the repeater's order; other columns stay where they are.
+    QObject *model = sender();
+    bool changed = false;
+    for (auto it = m_repeaterModels.cbegin(); it != m_repeaterModels.cend(); ++it) {
+        if (it.value() != model) {
+            continue;
+        }
+        QObject *repeater = it.key();
+        QList<QQuickItem *> delegates;
+        QSet<QQuickItem *> isDelegate;
+        const int count = repeater->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *delegate = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, i));
+            if (isColumn(delegate) && !isDelegate.contains(delegate)) {
+                delegates.append(delegate);
+                isDelegate.insert(delegate);
+            }
+        }
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < m_items.size() && next < delegates.size(); ++i) {
+            if (isDelegate.contains(m_items[i])) {
+                if (m_items[i] != delegates[next]) {
+                    m_items[i] = delegates[next];
+                    changed = true;
+                }
+                ++next;
+            }
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    invalidateLayout(0);
+    layoutItems();
+    Q_EMIT m_view->contentChildrenChanged();
+}
+
+void ContentItem::updateRepeaterModel()
+{
+    if (QObject *repeater = sender()) {
+        trackRepeaterModel(repeater);
+    }
+}
+
+void ContentItem::trackRepeaterModel(QObject *repeater)
+{
+    if (QObject *oldModel = m_repeaterModels.value(repeater)) {
+        disconnect(oldModel, nullptr, this, nullptr);
+    }
+    QObject *model = repeater->property("model").value<QObject *>();
+    if (!model) {
+        m_repeaterModels.remove(repeater);
+        return;
+    }
+    m_repeaterModels.insert(repeater, model);
+    if (auto *itemModel = qobject_cast<QAbstractItemModel *>(model)) {
+        connect(itemModel, &QAbstractItemModel::rowsMoved, this, &ContentItem::syncItemsOrder);
+    } else if (model->metaObject()->indexOfSignal("childrenChanged()") >= 0) {
+        connect(model, SIGNAL(childrenChanged()), this, SLOT(syncItemsOrder()));
+    }
+}
