@@ -231,7 +231,7 @@ private Q_SLOTS:
         QTest::newRow("platform theme") << u"platformtheme"_s << QVariant() << false;
         QTest::newRow("no theme, no desktop") << QString() << QVariant() << true;
         QTest::newRow("no theme, empty desktop") << QString() << QVariant(QString()) << false;
-        QTest::newRow("no theme, desktop") << QString() << QVariant(u"KDE"_s) << false;
+        QTest::newRow("no theme, desktop") << QString() << QVariant(u"Ondrel"_s) << false;
     }
 
     void iconSetUp()
