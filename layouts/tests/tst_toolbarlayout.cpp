@@ -127,8 +127,8 @@ private:
     bool polish();
     // "a=30/10:IK": name, full and icon width, hints (I icon only,
     // K keep visible, H always hide, - invisible).
-    QObject *makeAction(const QString &spec);
-    QList<QObject *> makeActions(const QString &specs);
+    QObject *makeAction(const QString &recipe);
+    QList<QObject *> makeActions(const QString &recipes);
     void setActions(const QList<QObject *> &actions);
     QQuickItem *itemOf(QObject *action, const QString &kind) const;
     QQuickItem *moreItem() const;
@@ -186,11 +186,11 @@ bool ToolBarLayoutTest::polish()
     return QQuickTest::qWaitForPolish(m_layout);
 }
 
-QObject *ToolBarLayoutTest::makeAction(const QString &spec)
+QObject *ToolBarLayoutTest::makeAction(const QString &recipe)
 {
-    const QString name = spec.section(u'=', 0, 0);
-    const QString sizes = spec.section(u'=', 1).section(u':', 0, 0);
-    const QString flags = spec.section(u':', 1);
+    const QString name = recipe.section(u'=', 0, 0);
+    const QString sizes = recipe.section(u'=', 1).section(u':', 0, 0);
+    const QString flags = recipe.section(u':', 1);
     int hints = 0;
     hints |= flags.contains(u'I') ? DisplayHint::IconOnly : 0;
     hints |= flags.contains(u'K') ? DisplayHint::KeepVisible : 0;
@@ -208,11 +208,11 @@ QObject *ToolBarLayoutTest::makeAction(const QString &spec)
     return action;
 }
 
-QList<QObject *> ToolBarLayoutTest::makeActions(const QString &specs)
+QList<QObject *> ToolBarLayoutTest::makeActions(const QString &recipes)
 {
     QList<QObject *> actions;
-    for (const QString &spec : specs.split(u' ', Qt::SkipEmptyParts)) {
-        actions.append(makeAction(spec));
+    for (const QString &recipe : recipes.split(u' ', Qt::SkipEmptyParts)) {
+        actions.append(makeAction(recipe));
     }
     return actions;
 }
