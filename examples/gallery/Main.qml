@@ -5,7 +5,7 @@ Window {
     id: root
 
     width: Units.gridUnit * 24
-    height: Units.gridUnit * 30
+    height: Units.gridUnit * 44
     visible: true
     color: "#fcfcfc"
     title: "Tessaryn Gallery"
@@ -13,6 +13,16 @@ Window {
     component Heading: Text {
         font.bold: true
         font.pixelSize: Units.gridUnit
+    }
+
+    component GalleryColumn: Rectangle {
+        required property string title
+
+        Text {
+            anchors.centerIn: parent
+            text: parent.title
+            color: "white"
+        }
     }
 
     component Value: Row {
@@ -138,6 +148,44 @@ Window {
                     Text { text: "colour set"; color: parent.parent.Theme.textColor; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
+        }
+
+        Item { width: 1; height: Units.largeSpacing }
+
+        Heading { text: "Icons" }
+        Row {
+            spacing: Units.gridUnit
+
+            Repeater {
+                model: [Units.iconSizes.smallMedium, Units.iconSizes.medium, Units.iconSizes.large]
+                delegate: Icon {
+                    required property int modelData
+                    width: modelData
+                    height: modelData
+                    source: "image://gallery/gradient"
+                }
+            }
+            Icon {
+                width: Units.iconSizes.large
+                height: Units.iconSizes.large
+                source: Qt.rgba(0.15, 0.68, 0.38, 1)
+            }
+        }
+
+        Item { width: 1; height: Units.largeSpacing }
+
+        Heading { text: "Columns" }
+        ColumnView {
+            width: Units.gridUnit * 20
+            height: Units.gridUnit * 5
+            columnWidth: Units.gridUnit * 8
+            currentIndex: 2
+            clip: true
+
+            GalleryColumn { title: "Column 1"; color: "#3daee9" }
+            GalleryColumn { title: "Column 2"; color: "#27ae60" }
+            GalleryColumn { title: "Column 3"; color: "#f67400" }
+            GalleryColumn { title: "Column 4"; color: "#da4453" }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -68,22 +69,27 @@ int main(int argc, char *argv[])
 
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (window && !screenshot.isEmpty()) {
-        QObject::connect(
-            window,
-            &QQuickWindow::frameSwapped,
-            &app,
-            [window, screenshot] {
-                const QImage frame = window->grabWindow();
-                if (!frame.save(screenshot)) {
-                    qWarning("Could not write %s", qPrintable(screenshot));
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                printf("%s\n", qPrintable(QFileInfo(screenshot).canonicalFilePath()));
-                fflush(stdout);
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
+        // Grab the first frame drawn once the opening animations are over.
+        QTimer::singleShot(1000, window, [window, screenshot] {
+            QObject::connect(
+                window,
+                &QQuickWindow::frameSwapped,
+                window,
+                [window, screenshot] {
+                    const QImage frame = window->grabWindow();
+                    if (!frame.save(screenshot)) {
+                        qWarning("Could not write %s", qPrintable(screenshot));
+                        QCoreApplication::exit(1);
+                        return;
+                    }
+                    printf("%s\n", qPrintable(QFileInfo(screenshot).canonicalFilePath()));
+                    fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                // Once: grabbing again from queued frames races the render thread.
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            window->update();
+        });
     }
     return app.exec();
 }
