@@ -33,6 +33,27 @@ void nextTurn()
     QCoreApplication::sendPostedEvents();
 }
 
+// A themed parent with themed children, its first turn already run.
+struct ThemedFamily {
+    std::unique_ptr<QQuickItem> parent;
+    PlatformTheme *parentTheme = nullptr;
+    QList<QPointer<QQuickItem>> children;
+    QList<PlatformTheme *> themes;
+};
+
+ThemedFamily themedFamily(int childCount)
+{
+    ThemedFamily family;
+    family.parent.reset(newItem());
+    family.parentTheme = themeOf(family.parent.get());
+    for (int i = 0; i < childCount; ++i) {
+        family.children << newItem(family.parent.get());
+        family.themes << themeOf(family.children.constLast());
+    }
+    nextTurn();
+    return family;
+}
+
 QColor hsvAdjusted(const QColor &color, float saturationFactor, float valueFactor)
 {
     float h, s, v;
@@ -618,15 +639,10 @@ private Q_SLOTS:
     // record or destroying items there must not break the walk.
     void handlersChangingTheTreeDuringWalks()
     {
-        std::unique_ptr<QQuickItem> parent(newItem());
-        PlatformTheme *parentTheme = themeOf(parent.get());
-        QList<QPointer<QQuickItem>> children;
-        QList<PlatformTheme *> themes;
-        for (int i = 0; i < 5; ++i) {
-            children << newItem(parent.get());
-            themes << themeOf(children.constLast());
-        }
-        nextTurn();
+        ThemedFamily family = themedFamily(5);
+        PlatformTheme *parentTheme = family.parentTheme;
+        QList<QPointer<QQuickItem>> &children = family.children;
+        QList<PlatformTheme *> &themes = family.themes;
 
         QSignalSpy lastSpy(themes[4], &PlatformTheme::colorSetChanged);
         connect(themes[1], &PlatformTheme::colorSetChanged, this, [&] {
@@ -665,15 +681,10 @@ private Q_SLOTS:
     // while the turn runs, are left out; the others still signal once.
     void destroyedWithSignalsPending()
     {
-        std::unique_ptr<QQuickItem> parent(newItem());
-        PlatformTheme *parentTheme = themeOf(parent.get());
-        QList<QPointer<QQuickItem>> children;
-        QList<PlatformTheme *> themes;
-        for (int i = 0; i < 4; ++i) {
-            children << newItem(parent.get());
-            themes << themeOf(children.constLast());
-        }
-        nextTurn();
+        ThemedFamily family = themedFamily(4);
+        PlatformTheme *parentTheme = family.parentTheme;
+        QList<QPointer<QQuickItem>> &children = family.children;
+        QList<PlatformTheme *> &themes = family.themes;
 
         QSignalSpy lastSpy(themes[3], &PlatformTheme::colorsChanged);
         connect(themes[0], &PlatformTheme::colorsChanged, this, [&] {
@@ -687,7 +698,7 @@ private Q_SLOTS:
 
         // Work queued again after a theme's slot was reused stays its own.
         for (int i = 0; i < 3; ++i) {
-            themeOf(newItem(parent.get()));
+            themeOf(newItem(family.parent.get()));
         }
         parentTheme->setColorSet(PlatformTheme::Window);
         nextTurn();
