@@ -201,24 +201,7 @@ private Q_SLOTS:
 
     void adjustColor()
     {
-        QFETCH(QColor, color);
-        QFETCH(QString, adjustments);
-        QFETCH(QColor, expected);
-        QFETCH(QStringList, messages);
-
-        QJSEngine engine;
-        const QJSValue object = engine.evaluate(adjustments);
-        QVERIFY(!object.isError());
-        QColor result;
-        QStringList printed;
-        {
-            MessageRecorder recorder;
-            result = ColorUtils().adjustColor(color, object);
-            printed = recorder.messages();
-        }
-        QCOMPARE(printed, messages);
-        QVERIFY(result.isValid());
-        QCOMPARE(result.rgba(), expected.rgba());
+        checkAdjustment(&ColorUtils::adjustColor);
     }
 
     void scaleColor_data()
@@ -247,23 +230,7 @@ private Q_SLOTS:
 
     void scaleColor()
     {
-        QFETCH(QColor, color);
-        QFETCH(QString, adjustments);
-        QFETCH(QColor, expected);
-        QFETCH(QStringList, messages);
-
-        QJSEngine engine;
-        const QJSValue object = engine.evaluate(adjustments);
-        QColor result;
-        QStringList printed;
-        {
-            MessageRecorder recorder;
-            result = ColorUtils().scaleColor(color, object);
-            printed = recorder.messages();
-        }
-        QCOMPARE(printed, messages);
-        QVERIFY(result.isValid());
-        QCOMPARE(result.rgba(), expected.rgba());
+        checkAdjustment(&ColorUtils::scaleColor);
     }
 
     void tintWithAlpha_data()
@@ -352,6 +319,31 @@ private Q_SLOTS:
         QCOMPARE(QMetaType::fromType<ColorUtils::Brightness>().name(), "ColorUtils::Brightness");
         engine.reset();
         QVERIFY(!utils);
+    }
+
+private:
+    // Runs adjustColor or scaleColor on the current row: the result and the
+    // critical messages printed, in order.
+    void checkAdjustment(QColor (ColorUtils::*adjust)(const QColor &, const QJSValue &) const)
+    {
+        QFETCH(QColor, color);
+        QFETCH(QString, adjustments);
+        QFETCH(QColor, expected);
+        QFETCH(QStringList, messages);
+
+        QJSEngine engine;
+        const QJSValue object = engine.evaluate(adjustments);
+        QVERIFY(!object.isError());
+        QColor result;
+        QStringList printed;
+        {
+            MessageRecorder recorder;
+            result = (ColorUtils().*adjust)(color, object);
+            printed = recorder.messages();
+        }
+        QCOMPARE(printed, messages);
+        QVERIFY(result.isValid());
+        QCOMPARE(result.rgba(), expected.rgba());
     }
 };
 
