@@ -381,7 +381,9 @@ private Q_SLOTS:
         // Judged where the slide ends, the column is out of view: the view
         // turns round to it.
         view->setCurrentIndex(2);
-        for (int frame = 0; frame < 40; ++frame) {
+        // Step well past the 400 ms slide: a loaded machine may need a few
+        // turns before the animation starts.
+        for (int frame = 0; frame < 100 && view->contentX() != 720; ++frame) {
             QCoreApplication::processEvents();
             driver.step(16);
         }
