@@ -162,7 +162,8 @@ T.Drawer {
     rightPadding: Units.smallSpacing
     bottomPadding: Units.smallSpacing
 
-    parent: modal || edge === Qt.LeftEdge || edge === Qt.RightEdge ? T.Overlay.overlay : T.ApplicationWindow.contentItem
+    // Outside an ApplicationWindow there is no content item to take.
+    parent: modal || edge === Qt.LeftEdge || edge === Qt.RightEdge ? T.Overlay.overlay : (T.ApplicationWindow.contentItem ?? T.Overlay.overlay)
     y: modal ? 0 : (T.ApplicationWindow.menuBar ? T.ApplicationWindow.menuBar.height : 0)
                    + (T.ApplicationWindow.header ? T.ApplicationWindow.header.height : 0)
     height: {
@@ -314,6 +315,13 @@ T.Drawer {
     }
 
     onModalChanged: {
+        if (modal) {
+            // Back from beside the overlay, where it opened non-modal.
+            const popupItem = background ? background.parent : (contentItem ? contentItem.parent : null);
+            if (popupItem && T.Overlay.overlay && popupItem.parent !== T.Overlay.overlay) {
+                popupItem.parent = T.Overlay.overlay;
+            }
+        }
         if (internal.completed && modal) {
             collapsible = false;
         }
