@@ -69,6 +69,10 @@ T.Drawer {
         }
 
         readonly property Item statesItem: Item {
+            // Left and right drawers size their width, top and bottom ones
+            // their height; the other side follows the window.
+            readonly property bool horizontal: root.edge === Qt.TopEdge || root.edge === Qt.BottomEdge
+
             states: [
                 State {
                     name: "collapsed"
@@ -80,12 +84,18 @@ T.Drawer {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
+                            if (internal.statesItem.horizontal) {
+                                return window.width;
+                            }
                             return Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(window.width * 0.8));
                         }
                         implicitHeight: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
+                            if (!internal.statesItem.horizontal) {
+                                return window.height;
+                            }
                             return Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(window.height * 0.8));
                         }
                     }
@@ -100,12 +110,18 @@ T.Drawer {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
+                            if (internal.statesItem.horizontal) {
+                                return window.width;
+                            }
                             return Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(window.width * 0.8));
                         }
                         implicitHeight: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
+                            if (!internal.statesItem.horizontal) {
+                                return window.height;
+                            }
                             return Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(window.height * 0.4));
                         }
                         contentWidth: root.__contentSize(true)
@@ -119,7 +135,7 @@ T.Drawer {
                 reversible: true
 
                 NumberAnimation {
-                    property: root.edge === Qt.TopEdge || root.edge === Qt.BottomEdge ? "implicitHeight" : "implicitWidth"
+                    property: internal.statesItem.horizontal ? "implicitHeight" : "implicitWidth"
                     duration: Units.longDuration
                     easing.type: Easing.InOutQuad
                 }

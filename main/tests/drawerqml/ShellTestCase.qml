@@ -26,6 +26,9 @@ TestCase {
         shell.controlsVisible = true;
         shell.footer = null;
         shell.pageStack = null;
+        shell.overlay = Overlay.overlay;
+        shell.width = width;
+        shell.height = height;
         prepare();
     }
 
