@@ -169,8 +169,10 @@ MouseArea {
         if (!drawer) {
             return;
         }
+        // Measured before the drawer settles and moves the handle.
+        const moved = Math.abs(mapToItem(parent, mouse.x, 0).x - mappedStartX);
         __drawer.peeking = false;
-        if (Math.abs(mapToItem(parent, mouse.x, 0).x - mappedStartX) < Application.styleHints.startDragDistance) {
+        if (moved < Application.styleHints.startDragDistance) {
             if (!__drawer.drawerOpen) {
                 drawer.close();
             }
