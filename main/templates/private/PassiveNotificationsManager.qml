@@ -179,7 +179,7 @@ Item {
             required property int closeInterval
             required property var callBackWrapper
 
-            x: Math.round((notificationsView.width - width) / 2)
+            anchors.horizontalCenter: parent?.horizontalCenter
             width: Math.min(implicitWidth, root.maximumNotificationWidth)
             implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                      implicitContentHeight + topPadding + bottomPadding)

@@ -154,8 +154,11 @@ TestCase {
         compare(boxAt(window, 0).width, data.maximum);
         verify(boxAt(window, 1).width < data.maximum);
         // Centred in the window.
+        for (const index of [0, 1]) {
+            const box = boxAt(window, index);
+            fuzzyCompare(box.mapToItem(window.contentItem, 0, 0).x + box.width / 2, window.width / 2, 1);
+        }
         const box = boxAt(window, 0);
-        fuzzyCompare(box.mapToItem(window.contentItem, 0, 0).x + box.width / 2, window.width / 2, 1);
         // Newer ones stack above the oldest.
         verify(boxAt(window, 1).mapToItem(null, 0, 0).y < box.mapToItem(null, 0, 0).y);
     }
