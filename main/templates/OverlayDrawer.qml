@@ -69,6 +69,8 @@ T.Drawer {
         }
 
         readonly property Item statesItem: Item {
+            id: sizeStates
+
             // Left and right drawers size their width, top and bottom ones
             // their height; the other side follows the window.
             readonly property bool horizontal: root.edge === Qt.TopEdge || root.edge === Qt.BottomEdge
@@ -79,21 +81,20 @@ T.Drawer {
                     when: root.collapsed
 
                     PropertyChanges {
-                        target: root
-                        implicitWidth: {
+                        root.implicitWidth: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
-                            if (internal.statesItem.horizontal) {
+                            if (sizeStates.horizontal) {
                                 return window.width;
                             }
                             return Math.min(root.collapsedSize + root.leftPadding + root.rightPadding, Math.round(window.width * 0.8));
                         }
-                        implicitHeight: {
+                        root.implicitHeight: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
-                            if (!internal.statesItem.horizontal) {
+                            if (!sizeStates.horizontal) {
                                 return window.height;
                             }
                             return Math.min(root.collapsedSize + root.topPadding + root.bottomPadding, Math.round(window.height * 0.8));
@@ -105,27 +106,26 @@ T.Drawer {
                     when: !root.collapsed
 
                     PropertyChanges {
-                        target: root
-                        implicitWidth: {
+                        root.implicitWidth: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
-                            if (internal.statesItem.horizontal) {
+                            if (sizeStates.horizontal) {
                                 return window.width;
                             }
                             return Math.min(root.contentItem ? root.contentItem.implicitWidth : 0, Math.round(window.width * 0.8));
                         }
-                        implicitHeight: {
+                        root.implicitHeight: {
                             // qmllint disable unqualified
                             const window = applicationWindow();
                             // qmllint enable unqualified
-                            if (!internal.statesItem.horizontal) {
+                            if (!sizeStates.horizontal) {
                                 return window.height;
                             }
                             return Math.min(root.contentHeight + root.topPadding + root.bottomPadding, Math.round(window.height * 0.4));
                         }
-                        contentWidth: root.__contentSize(true)
-                        contentHeight: root.__contentSize(false)
+                        root.contentWidth: root.__contentSize(true)
+                        root.contentHeight: root.__contentSize(false)
                     }
                 }
             ]
@@ -135,7 +135,7 @@ T.Drawer {
                 reversible: true
 
                 NumberAnimation {
-                    property: internal.statesItem.horizontal ? "implicitHeight" : "implicitWidth"
+                    property: sizeStates.horizontal ? "implicitHeight" : "implicitWidth"
                     duration: Units.longDuration
                     easing.type: Easing.InOutQuad
                 }

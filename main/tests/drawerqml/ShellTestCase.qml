@@ -58,6 +58,9 @@ TestCase {
     function settle(drawer, position) {
         tryCompare(drawer, "position", position);
         tryCompare(drawer, "animating", false);
+        // The popup hides once its exit transition has ended.
+        tryCompare(drawer, "visible", position !== 0);
+        compare(drawer.drawerOpen, position !== 0);
     }
 
     // Drags the handle horizontally by dx in steps, then releases.

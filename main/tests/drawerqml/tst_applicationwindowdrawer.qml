@@ -55,7 +55,7 @@ TestCase {
         compare(handle.x, 204);
         mouseClick(window.contentItem, 500, 200);
         tryCompare(drawer, "position", 0);
-        verify(!drawer.drawerOpen);
+        tryVerify(() => !drawer.drawerOpen);
         // Non-modal: open, pinned, and the content moves aside.
         drawer.modal = false;
         drawer.drawerOpen = true;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.testsupport
 import "qrc:/qt/qml/org/vyx/tessaryn/templates/private" as Icons

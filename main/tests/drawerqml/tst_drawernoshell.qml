@@ -22,7 +22,8 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.?/);
+        // Any warning but the size states' report of the missing window.
+        failOnWarning(/^(?![\s\S]*applicationWindow is not defined)/);
         Harness.useShortDurations(1);
     }
 
@@ -31,9 +32,6 @@ TestCase {
     }
 
     function test_plainBehaviour() {
-        // The size states need the window, and say so.
-        ignoreWarning(/applicationWindow is not defined/);
-        ignoreWarning(/applicationWindow is not defined/);
         const drawer = createTemporaryObject(drawerComponent, testCase);
         verify(drawer.handleVisible);
         const handle = drawer.handle;

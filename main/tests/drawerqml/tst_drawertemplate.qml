@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 import org.vyx.tessaryn.testsupport
