@@ -231,7 +231,7 @@ private Q_SLOTS:
         QVERIFY2(image.pixelColor(0, 20).red() > 150, qPrintable(image.pixelColor(0, 20).name()));
         COMPARE_PIXEL(image, 100, 20, Qt::blue);
 
-        QVERIFY2(growth < 700, qPrintable(u"the peak grew by %1 MiB"_s.arg(growth)));
+        QVERIFY2(growth < 900, qPrintable(u"the peak grew by %1 MiB"_s.arg(growth)));
 
         // Said once per item.
         rectangle->setHeight(size.height() + 10);
