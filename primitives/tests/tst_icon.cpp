@@ -946,6 +946,7 @@ private Q_SLOTS:
 
         QTest::newRow("wide colour") << QSizeF(20000, 4) << QVariant(Blue) << QSize(8192, 1) << true;
         QTest::newRow("tall brush") << QSizeF(3, 9000.5) << QVariant(QBrush(Blue)) << QSize(2, 8192) << true;
+        QTest::newRow("1e30 wide colour") << QSizeF(1e30, 4) << QVariant(Blue) << QSize(8192, 1) << true;
         QTest::newRow("colour at the limit") << QSizeF(8192, 2) << QVariant(Blue) << QSize(8192, 2) << false;
         QTest::newRow("image value") << QSizeF(32, 32) << QVariant(filledImage(QSize(10000, 20), Green)) << QSize(8192, 16) << true;
     }
