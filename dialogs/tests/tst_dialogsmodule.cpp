@@ -1,7 +1,8 @@
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +18,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/dialogs/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.dialogs"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn.dialogs"_s,
             u"linktarget TessarynDialogsplugin"_s,

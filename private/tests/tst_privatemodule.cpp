@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 
 #include "actionhelper.h"
 #include "copyhelperprivate.h"
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,9 +53,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/private/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.private"_s);
         const QStringList expected = {
             u"module org.vyx.tessaryn.private"_s,
             u"linktarget TessarynPrivateplugin"_s,

@@ -1,6 +1,7 @@
 #ifndef TESSARYN_TEST_SCENE_H
 #define TESSARYN_TEST_SCENE_H
 
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,12 +21,11 @@ public:
         window.resize(size);
     }
 
-    // Creates the item from QML (with QtQuick and the primitives imported)
-    // and shows it.
+    // Creates the item from QML, after the imports, and shows it.
     bool load(const QByteArray &qml)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport org.vyx.tessaryn.primitives\n" + qml, QUrl());
+        component.setData(imports + qml, QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!root) {
             qWarning().noquote() << component.errorString();
@@ -46,9 +46,32 @@ public:
         return window.grabWindow();
     }
 
+    QByteArray imports = "import QtQuick\nimport org.vyx.tessaryn.primitives\n";
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
+};
+
+// The frames of scenes, each made from QML, shown and grabbed once: tables
+// of pixel probes share them. A scene that fails to load gives a null image.
+class SceneGrabs
+{
+public:
+    QImage grab(const QByteArray &qml, QSize size = QSize(200, 200))
+    {
+        const auto grabbed = m_grabs.constFind(qml);
+        if (grabbed != m_grabs.cend()) {
+            return *grabbed;
+        }
+        Scene scene(size);
+        if (!scene.load(qml)) {
+            return {};
+        }
+        return *m_grabs.insert(qml, scene.grab());
+    }
+
+private:
+    QHash<QByteArray, QImage> m_grabs;
 };
 
 inline bool sameColor(const QColor &actual, const QColor &expected, int tolerance = 8)
