@@ -49,7 +49,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.delegates " + version + "\nQtObject {}").toUtf8(), {});
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.delegates "_s + version + u"\nQtObject {}"_s).toUtf8(), {});
         QCOMPARE(component.isReady(), available);
         if (!available) {
             QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));

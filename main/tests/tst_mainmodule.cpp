@@ -156,7 +156,7 @@ private Q_SLOTS:
             return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
         };
         const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
-        if (QTest::currentDataTag() == "style file"_L1) {
+        if (QLatin1StringView(QTest::currentDataTag()) == "style file"_L1) {
             // There, but left to compile from source.
             QVERIFY(QFile::exists(u':' + url.path()));
         }

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import org.vyx.tessaryn.platform\n" + type + " {}").toUtf8(), {});
+        component.setData((u"import org.vyx.tessaryn.platform\n"_s + type + u" {}"_s).toUtf8(), {});
         QVERIFY(component.isError());
         QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
     }

@@ -131,13 +131,13 @@ private Q_SLOTS:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.private " + version
-                           + "\nQtObject {\n"
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.private "_s + version
+                           + u"\nQtObject {\n"
                              "    required property QtObject action\n"
                              "    property int alternates: ActionHelper.alternateShortcuts(action).length\n"
                              "    property QtObject helper: ActionHelper\n"
                              "    function copy(text) { CopyHelperPrivate.copyTextToClipboard(text) }\n"
-                             "}")
+                             "}"_s)
                               .toUtf8(),
                           {});
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{u"action"_s, QVariant::fromValue(&action)}}));
