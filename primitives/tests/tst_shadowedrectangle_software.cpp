@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "scene.h"
+#include "scenegrabs.h"
 #include "shadowedrectangle.h"
 
 // The painted fallback under Qt Quick's software renderer.

@@ -1,7 +1,6 @@
 #ifndef TESSARYN_TEST_SCENE_H
 #define TESSARYN_TEST_SCENE_H
 
-#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -50,28 +49,6 @@ public:
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
-};
-
-// The frames of scenes, each made from QML, shown and grabbed once: tables
-// of pixel probes share them. A scene that fails to load gives a null image.
-class SceneGrabs
-{
-public:
-    QImage grab(const QByteArray &qml, QSize size = QSize(200, 200))
-    {
-        const auto grabbed = m_grabs.constFind(qml);
-        if (grabbed != m_grabs.cend()) {
-            return *grabbed;
-        }
-        Scene scene(size);
-        if (!scene.load(qml)) {
-            return {};
-        }
-        return *m_grabs.insert(qml, scene.grab());
-    }
-
-private:
-    QHash<QByteArray, QImage> m_grabs;
 };
 
 inline bool sameColor(const QColor &actual, const QColor &expected, int tolerance = 8)
