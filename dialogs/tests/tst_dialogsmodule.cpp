@@ -1,7 +1,8 @@
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +18,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/dialogs/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.dialogs"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn.dialogs"_s,
             u"linktarget TessarynDialogsplugin"_s,
@@ -50,7 +49,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.dialogs " + version + "\nQtObject {}").toUtf8(), {});
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.dialogs "_s + version + u"\nQtObject {}"_s).toUtf8(), {});
         QCOMPARE(component.isReady(), available);
         if (!available) {
             QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));
