@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import " + import + "\n" + type + " {}").toUtf8(), {});
+        component.setData((u"import "_s + import + u'\n' + type + u" {}"_s).toUtf8(), {});
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> dialog(component.create());
         QVERIFY(dialog);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.dialogs " + version + "\nQtObject {}").toUtf8(), {});
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.dialogs "_s + version + u"\nQtObject {}"_s).toUtf8(), {});
         QCOMPARE(component.isReady(), available);
         if (!available) {
             QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));
