@@ -159,6 +159,8 @@ TestCase {
     function openDialog(dialog) {
         dialog.open();
         tryCompare(dialog, "opened", true);
+        // Laid out before anything is clicked or measured.
+        verify(waitForPolish(dialog.contentItem.Window.window));
     }
 
     function headerSeparator(dialog) {

@@ -104,6 +104,8 @@ TestCase {
         }
         menu.open();
         tryCompare(menu, "opened", true);
+        // Laid out before anything is clicked or measured.
+        verify(waitForPolish(menu.contentItem.Window.window));
         return menu;
     }
 

@@ -76,6 +76,8 @@ TestCase {
         verify(prompt);
         prompt.open();
         tryCompare(prompt, "opened", true);
+        // Laid out before anything is clicked or measured.
+        verify(waitForPolish(prompt.contentItem.Window.window));
         return prompt;
     }
 
