@@ -147,9 +147,10 @@ T.Dialog {
         property real otherHeights: (root.header?.height ?? 0) + (root.footer?.height ?? 0)
             + root.topPadding + root.bottomPadding
 
-        property real calculatedMaximumWidth: Math.min(root.absoluteMaximumWidth, root.maximumWidth)
+        // A size that is not a number counts as not set.
+        property real calculatedMaximumWidth: Math.min(root.absoluteMaximumWidth, isNaN(root.maximumWidth) ? Infinity : root.maximumWidth)
             - root.leftPadding - root.rightPadding
-        property real calculatedMaximumHeight: Math.min(root.absoluteMaximumHeight, root.maximumHeight)
+        property real calculatedMaximumHeight: Math.min(root.absoluteMaximumHeight, isNaN(root.maximumHeight) ? Infinity : root.maximumHeight)
             - root.topPadding - root.bottomPadding
 
         // The content's implicit size, or the flickable's. The flickable's
@@ -178,8 +179,9 @@ T.Dialog {
             return height + topPadding + bottomPadding;
         }
 
-        property real preferredWidth: Math.max(root.preferredWidth, calculatedImplicitWidth)
-        property real preferredHeight: Math.max(root.preferredHeight - otherHeights, calculatedImplicitHeight)
+        property real preferredWidth: Math.max(isNaN(root.preferredWidth) ? -1 : root.preferredWidth, calculatedImplicitWidth)
+        property real preferredHeight: Math.max(isNaN(root.preferredHeight) ? -1 : root.preferredHeight - otherHeights,
+                                                calculatedImplicitHeight)
         property real maximumWidth: calculatedMaximumWidth
         // The limit applies to the content alone.
         property real maximumHeight: calculatedMaximumHeight - otherHeights
@@ -194,8 +196,9 @@ T.Dialog {
             restoreMode: Binding.RestoreBinding
         }
 
-        implicitWidth: Math.min(preferredWidth, maximumWidth)
-        implicitHeight: Math.min(preferredHeight, maximumHeight)
+        // Never below nothing, whatever maximum is set.
+        implicitWidth: Math.max(0, Math.min(preferredWidth, maximumWidth))
+        implicitHeight: Math.max(0, Math.min(preferredHeight, maximumHeight))
 
         Tessaryn.Theme.inherit: false
         Tessaryn.Theme.colorSet: Tessaryn.Theme.View

@@ -253,6 +253,30 @@ TestCase {
         verify(headerSeparator(dialog).visible);
     }
 
+    // Careless sizes: not a number counts as not set, and the content never
+    // gets a negative size.
+    function test_carelessSizes_data() {
+        return [
+            { tag: "preferred NaN", properties: { preferredWidth: NaN, preferredHeight: NaN }, width: 302, contentHeight: 100 },
+            { tag: "maximum NaN", properties: { maximumWidth: NaN, maximumHeight: NaN }, width: 302, contentHeight: 100 },
+            { tag: "preferred huge", properties: { preferredWidth: 1e9, preferredHeight: 1e9 }, width: 784, contentHeight: -1 },
+            { tag: "maximum negative", properties: { maximumWidth: -100, maximumHeight: -100 }, width: 2, contentHeight: 0 },
+        ];
+    }
+
+    function test_carelessSizes(data) {
+        const dialog = createDialog(sizedComponent, data.properties);
+        openDialog(dialog);
+        compare(dialog.width, data.width);
+        const view = dialog.contentItem;
+        if (data.contentHeight >= 0) {
+            compare(view.height, data.contentHeight);
+        } else {
+            compare(dialog.height, 584);
+        }
+        compare(dialog.height, dialog.header.height + view.height + dialog.footer.height);
+    }
+
     // The flickable's own size follows the dialog's: it is no size hint.
     function test_widthWithoutImplicitSize_data() {
         return [
