@@ -35,7 +35,8 @@ Tessaryn.Dialog {
         }
 
         Repeater {
-            model: root.actions
+            // Null entries get no item.
+            model: Array.prototype.filter.call(root.actions, action => action !== null)
 
             delegate: QQC2.ItemDelegate {
                 id: actionItem
@@ -47,7 +48,8 @@ Tessaryn.Dialog {
                 Layout.preferredHeight: Tessaryn.Units.gridUnit * 2
 
                 action: modelData
-                visible: !tessarynAction || tessarynAction.visible
+                // An action destroyed while listed leaves no empty item behind.
+                visible: actionItem.modelData !== null && (!tessarynAction || tessarynAction.visible)
 
                 icon.width: Tessaryn.Units.gridUnit
                 icon.height: Tessaryn.Units.gridUnit

@@ -243,6 +243,16 @@ TestCase {
         compare(headerSeparator(dialog).visible, false);
     }
 
+    // The content destroyed while shown: the dialog keeps header and footer.
+    function test_contentDestroyed() {
+        const dialog = createDialog(sizedComponent, { standardButtons: QQC2.Dialog.Ok });
+        openDialog(dialog);
+        dialog.box.destroy();
+        tryCompare(dialog, "width", 2);
+        compare(dialog.height, dialog.header.height + dialog.footer.height);
+        verify(dialog.standardButton(QQC2.Dialog.Ok));
+    }
+
     function test_maximumSize() {
         const dialog = createDialog(sizedComponent, { maximumWidth: 200, maximumHeight: 150 });
         dialog.box.implicitHeight = 1000;

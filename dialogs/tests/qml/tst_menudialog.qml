@@ -158,6 +158,21 @@ TestCase {
         tryCompare(column(menu), "implicitHeight", 4 * 36);
     }
 
+    // Careless lists: a null entry gets no item, and neither does an action
+    // destroyed while the menu shows it.
+    function test_nullAndDestroyedActions() {
+        const menu = createMenu({ actions: [firstAction, null, secondAction] });
+        compare(items(menu).length, 2);
+        const doomed = Qt.createQmlObject("import org.vyx.tessaryn; Action { text: 'Doomed' }", testCase);
+        menu.actions = [firstAction, doomed, secondAction];
+        compare(items(menu).length, 3);
+        doomed.destroy();
+        tryVerify(() => items(menu).filter(item => item.visible).length === 2);
+        tryCompare(column(menu), "implicitHeight", 2 * 36);
+        mouseClick(items(menu).filter(item => item.visible)[1]);
+        compare(triggeredSpy.count, 1);
+    }
+
     function test_contentHeader() {
         const menu = createMenu({ contentHeader: headerComponent.createObject(null) });
         compare(menu.contentHeaderControl.contentItem, menu.contentHeader);
