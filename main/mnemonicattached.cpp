@@ -1,12 +1,15 @@
 #include "mnemonicattached.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "mnemoniceventfilter.h"
 
@@ -54,70 +57,188 @@ const QRegularExpression &markerExpression()
     return expression;
 }
 
-// Drops an accelerator group such as the "(F)" that CJK labels append, when
-// s[p] is the letter inside the parentheses.
-void removeAcceleratorGroup(QString &s, qsizetype p)
+// The label text being rewritten in one pass: the part already passed
+// over is in done, the rest is text from position next on. Positions are
+// those of done followed by the rest, as if the text were edited in place.
+class LabelRewrite
 {
-    if (p < 1 || p + 1 >= s.size() || s[p - 1] != u'(' || s[p + 1] != u')' || !s[p].isLetterOrNumber()) {
-        return;
+public:
+    explicit LabelRewrite(const QString &text)
+        : text(text)
+    {
+        done.reserve(text.size());
     }
-    qsizetype before = -1;
-    for (qsizetype i = p - 2; i >= 0; --i) {
-        if (s[i].isLetterOrNumber()) {
-            before = i;
-            break;
-        }
-    }
-    qsizetype after = s.size();
-    for (qsizetype i = p + 2; i < s.size(); ++i) {
-        if (s[i].isLetterOrNumber()) {
-            after = i;
-            break;
-        }
-    }
-    if (before == -1) {
-        s.remove(p - 1, after - (p - 1));
-    } else if (after == s.size()) {
-        s.remove(before + 1, p + 1 - before);
-    }
-}
 
-QString removeAcceleratorMarker(QString s)
+    qsizetype size() const
+    {
+        return done.size() + text.size() - next;
+    }
+
+    // The character at position done.size() + offset.
+    QChar ahead(qsizetype offset) const
+    {
+        return text[next + offset];
+    }
+
+    qsizetype remaining() const
+    {
+        return text.size() - next;
+    }
+
+    // Passes over count characters of the rest as they are.
+    void keep(qsizetype count)
+    {
+        count = qMin(count, remaining());
+        done.append(QStringView(text).mid(next, count));
+        next += count;
+    }
+
+    void skip(qsizetype count)
+    {
+        next += qMin(count, remaining());
+    }
+
+    QString result()
+    {
+        keep(remaining());
+        return done;
+    }
+
+    // Drops an accelerator group such as the "(F)" that CJK labels append,
+    // when the letter inside the parentheses is the first character of the
+    // rest and the "(" ends done. Returns how many characters of what is
+    // now the rest were before the letter's position: they are to be kept
+    // unsearched.
+    qsizetype removeAcceleratorGroup()
+    {
+        const qsizetype p = done.size();
+        if (p < 1 || remaining() < 2 || done[p - 1] != u'(' || ahead(1) != u')' || !ahead(0).isLetterOrNumber()) {
+            return 0;
+        }
+        qsizetype before = -1;
+        for (qsizetype i = p - 2; i >= 0; --i) {
+            if (done[i].isLetterOrNumber()) {
+                before = i;
+                break;
+            }
+        }
+        // The first letter or number after the ")", as an offset in the rest.
+        qsizetype after = remaining();
+        for (qsizetype i = 2; i < remaining(); ++i) {
+            if (ahead(i).isLetterOrNumber()) {
+                after = i;
+                break;
+            }
+        }
+        if (before == -1) {
+            // The group and what follows it up to the next letter or number.
+            done.chop(1);
+            skip(after);
+            return 1;
+        }
+        if (after == remaining()) {
+            // The group and the non-letters between the text and it.
+            done.truncate(before + 1);
+            skip(2);
+            return p - (before + 1);
+        }
+        return 0;
+    }
+
+    QString done;
+
+private:
+    const QString &text;
+    qsizetype next = 0;
+};
+
+// Removes the "&" markers ("&&" stands for one "&") and the accelerator
+// groups that go with them, in one pass.
+QString removeAcceleratorMarker(const QString &s)
 {
+    LabelRewrite rewrite(s);
     bool markerRemoved = false;
-    qsizetype from = 0;
-    qsizetype at;
-    while ((at = s.indexOf(u'&', from)) != -1) {
-        if (at + 1 == s.size()) {
+    while (rewrite.remaining() > 0) {
+        if (rewrite.ahead(0) != u'&') {
+            rewrite.keep(1);
+            continue;
+        }
+        if (rewrite.remaining() == 1) {
             break;
         }
-        const QChar next = s[at + 1];
-        if (next.isLetterOrNumber()) {
-            s.remove(at, 1);
-            removeAcceleratorGroup(s, at);
+        const QChar following = rewrite.ahead(1);
+        if (following.isLetterOrNumber()) {
+            rewrite.skip(1);
             markerRemoved = true;
-        } else if (next == u'&') {
-            s.remove(at, 1);
+            // The search goes on after the marked character.
+            rewrite.keep(rewrite.removeAcceleratorGroup() + 1);
+        } else if (following == u'&') {
+            rewrite.skip(1);
+            rewrite.keep(1);
+        } else {
+            rewrite.keep(1);
         }
-        from = at + 1;
     }
+    QString result = rewrite.result();
     if (markerRemoved) {
-        return s;
+        return result;
     }
 
     // CJK labels may carry a group without a marker.
-    const bool hasCjk = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+    const bool hasCjk = std::any_of(result.cbegin(), result.cend(), [](QChar c) {
         return c.unicode() > 0x2DFF;
     });
-    if (hasCjk) {
-        qsizetype open = 0;
-        while ((open = s.indexOf(u'(', open)) != -1) {
-            ++open;
-            removeAcceleratorGroup(s, open);
+    if (!hasCjk) {
+        return result;
+    }
+    const QString withoutMarkers = std::move(result);
+    LabelRewrite groups(withoutMarkers);
+    while (groups.remaining() > 0) {
+        const bool open = groups.ahead(0) == u'(';
+        groups.keep(1);
+        if (open) {
+            groups.keep(groups.removeAcceleratorGroup());
         }
     }
-    return s;
+    return groups.result();
 }
+
+// The label without markers as rich text that shows it as it is.
+QString plainRichText(const QString &label)
+{
+    return removeAcceleratorMarker(label).toHtmlEscaped();
+}
+
+// The smallest weight from a given one on that no character has taken yet,
+// found in near-constant time: long labels give thousands of characters
+// the same starting weight.
+class FreeWeights
+{
+public:
+    explicit FreeWeights(qsizetype count)
+        : m_next(count)
+    {
+        std::iota(m_next.begin(), m_next.end(), 0);
+    }
+
+    int find(int weight)
+    {
+        int free = weight;
+        while (m_next[free] != free) {
+            m_next[free] = m_next[m_next[free]];
+            free = m_next[free];
+        }
+        return free;
+    }
+
+    void take(int weight)
+    {
+        m_next[weight] = weight + 1;
+    }
+
+private:
+    std::vector<int> m_next;
+};
 
 }
 
@@ -152,7 +273,7 @@ void MnemonicAttached::setLabel(const QString &label)
 
 QString MnemonicAttached::richTextLabel() const
 {
-    return m_displayedLabel.isEmpty() ? removeAcceleratorMarker(m_label) : m_displayedLabel;
+    return m_displayedLabel.isEmpty() ? plainRichText(m_label) : m_displayedLabel;
 }
 
 QString MnemonicAttached::mnemonicLabel() const
@@ -214,7 +335,7 @@ void MnemonicAttached::setActive(bool active)
             Q_EMIT richTextLabelChanged();
         }
     } else {
-        m_displayedLabel = removeAcceleratorMarker(m_label);
+        m_displayedLabel = plainRichText(m_label);
         Q_EMIT richTextLabelChanged();
     }
     Q_EMIT activeChanged();
@@ -233,6 +354,8 @@ void MnemonicAttached::calculateWeights()
     const qsizetype length = m_label.size();
     bool wordStart = true;
     bool wanted = false;
+    // No weight starts above 51 + 150 + 50; each character moves one up.
+    FreeWeights freeWeights(253 + length);
     for (qsizetype i = 0; i < length; ++i) {
         const QChar c = m_label[i];
         if (!c.isLetterOrNumber() && c != u'&') {
@@ -261,10 +384,9 @@ void MnemonicAttached::calculateWeights()
             continue;
         }
 
-        while (m_weights.contains(weight)) {
-            ++weight;
-        }
+        weight = freeWeights.find(weight);
         if (c != u'&') {
+            freeWeights.take(weight);
             m_weights.insert(weight, c);
         }
         wanted = false;
@@ -284,11 +406,12 @@ void MnemonicAttached::updateSequence()
     // "& " is a literal ampersand.
     QString text = m_label;
     text.replace(u"& "_s, u"&& "_s);
-    m_displayedLabel = removeAcceleratorMarker(text);
+    const QString plain = removeAcceleratorMarker(text);
+    m_displayedLabel = plain.toHtmlEscaped();
 
     if (!m_enabled) {
-        if (m_mnemonicLabel != m_displayedLabel) {
-            m_mnemonicLabel = m_displayedLabel;
+        if (m_mnemonicLabel != plain) {
+            m_mnemonicLabel = plain;
             Q_EMIT mnemonicLabelChanged();
             Q_EMIT richTextLabelChanged();
         }
@@ -299,9 +422,15 @@ void MnemonicAttached::updateSequence()
     m_mnemonicLabel.replace(markerExpression(), u"\\1"_s);
 
     MnemonicAttached *displaced = nullptr;
+    // A long label repeats its characters: weigh each one once.
+    QSet<QChar> tried;
     for (auto it = m_weights.cend(); it != m_weights.cbegin();) {
         --it;
         const QChar character = it.value();
+        if (tried.contains(character)) {
+            continue;
+        }
+        tried.insert(character);
         const QKeySequence candidate = QKeySequence::fromString(u"Alt+"_s + character, QKeySequence::NativeText);
         if (candidate.isEmpty()) {
             continue;
@@ -381,7 +510,7 @@ void MnemonicAttached::onAltReleased()
     if (!m_active || m_underlinedLabel.isEmpty()) {
         return;
     }
-    m_displayedLabel = removeAcceleratorMarker(m_label);
+    m_displayedLabel = plainRichText(m_label);
     Q_EMIT richTextLabelChanged();
     m_active = false;
     Q_EMIT activeChanged();
