@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "mnemoniceventfilter.h"
@@ -51,10 +50,18 @@ int baseWeight(MnemonicAttached::ControlType type)
 }
 
 // "&" in front of any other character goes; "&&" stays.
-const QRegularExpression &markerExpression()
+QString withoutMarkerAmpersands(const QString &text)
 {
-    static const QRegularExpression expression(u"\\&([^\\&])"_s);
-    return expression;
+    QString result;
+    result.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u'&' && i + 1 < size && text[i + 1] != u'&') {
+            ++i;
+        }
+        result.append(text[i]);
+    }
+    return result;
 }
 
 // The label text being rewritten in one pass: the part already passed
@@ -83,6 +90,13 @@ public:
     qsizetype remaining() const
     {
         return text.size() - next;
+    }
+
+    // How many characters of the rest come before the next c.
+    qsizetype distanceTo(QChar c) const
+    {
+        const qsizetype at = text.indexOf(c, next);
+        return at == -1 ? remaining() : at - next;
     }
 
     // Passes over count characters of the rest as they are.
@@ -159,8 +173,8 @@ QString removeAcceleratorMarker(const QString &s)
     LabelRewrite rewrite(s);
     bool markerRemoved = false;
     while (rewrite.remaining() > 0) {
-        if (rewrite.ahead(0) != u'&') {
-            rewrite.keep(1);
+        if (const qsizetype run = rewrite.distanceTo(u'&'); run != 0) {
+            rewrite.keep(run);
             continue;
         }
         if (rewrite.remaining() == 1) {
@@ -194,11 +208,8 @@ QString removeAcceleratorMarker(const QString &s)
     const QString withoutMarkers = std::move(result);
     LabelRewrite groups(withoutMarkers);
     while (groups.remaining() > 0) {
-        const bool open = groups.ahead(0) == u'(';
-        groups.keep(1);
-        if (open) {
-            groups.keep(groups.removeAcceleratorGroup());
-        }
+        groups.keep(groups.distanceTo(u'(') + 1);
+        groups.keep(groups.removeAcceleratorGroup());
     }
     return groups.result();
 }
@@ -309,7 +320,7 @@ void MnemonicAttached::setControlType(ControlType type)
     }
     m_controlType = type;
     m_baseWeight = baseWeight(type);
-    m_weight = m_weights.isEmpty() ? m_baseWeight : m_baseWeight + m_weights.lastKey();
+    m_weight = m_baseWeight + m_topWeight;
     Q_EMIT controlTypeChanged();
 }
 
@@ -350,8 +361,9 @@ MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
 // weigh more.
 void MnemonicAttached::calculateWeights()
 {
-    m_weights.clear();
     const qsizetype length = m_label.size();
+    m_weights.assign(size_t(253 + length), QChar());
+    m_topWeight = 0;
     bool wordStart = true;
     bool wanted = false;
     // No weight starts above 51 + 150 + 50; each character moves one up.
@@ -387,11 +399,12 @@ void MnemonicAttached::calculateWeights()
         weight = freeWeights.find(weight);
         if (c != u'&') {
             freeWeights.take(weight);
-            m_weights.insert(weight, c);
+            m_weights[size_t(weight)] = c;
+            m_topWeight = std::max(m_topWeight, weight);
         }
         wanted = false;
     }
-    m_weight = m_weights.isEmpty() ? m_baseWeight : m_baseWeight + m_weights.lastKey();
+    m_weight = m_baseWeight + m_topWeight;
 }
 
 void MnemonicAttached::updateSequence()
@@ -419,15 +432,14 @@ void MnemonicAttached::updateSequence()
     }
 
     m_mnemonicLabel = text;
-    m_mnemonicLabel.replace(markerExpression(), u"\\1"_s);
+    m_mnemonicLabel = withoutMarkerAmpersands(text);
 
     MnemonicAttached *displaced = nullptr;
     // A long label repeats its characters: weigh each one once.
     QSet<QChar> tried;
-    for (auto it = m_weights.cend(); it != m_weights.cbegin();) {
-        --it;
-        const QChar character = it.value();
-        if (tried.contains(character)) {
+    for (int weight = m_topWeight; weight > 0; --weight) {
+        const QChar character = m_weights[size_t(weight)];
+        if (character.isNull() || tried.contains(character)) {
             continue;
         }
         tried.insert(character);
@@ -465,8 +477,7 @@ void MnemonicAttached::takeSequence(const QKeySequence &sequence, QChar characte
     m_sequence = sequence;
 
     // The label is plain text: escape it around the markup.
-    QString plain = text;
-    plain.replace(markerExpression(), u"\\1"_s);
+    const QString plain = withoutMarkerAmpersands(text);
     const qsizetype underlined = plain.indexOf(character);
     if (underlined == -1) {
         m_underlinedLabel = plain.toHtmlEscaped();
