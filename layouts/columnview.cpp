@@ -145,38 +145,58 @@ void ColumnView::setCurrentIndex(int index)
         return;
     }
     m_currentIndex = index;
-
-    if (index == -1) {
-        m_currentItem.clear();
-    } else {
-        QQuickItem *item = m_contentItem->m_items.at(index);
-        m_currentItem = item;
-        item->forceActiveFocus();
-
-        QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
-        if (m_contentItem->m_slideAnimation->state() == QAbstractAnimation::Running) {
-            // Judged where the running slide will leave the column.
-            rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->m_slideAnimation->endValue().toInt());
-        }
-        const qreal leftPinned = m_contentItem->m_leftPinnedSpace;
-        const QRectF viewport(leftPinned, 0, width() - m_contentItem->m_rightPinnedSpace - leftPinned, height());
-
-        if (!m_mouseDown) {
-            if (viewport.contains(rect)) {
-                m_contentItem->snapToItem();
-            } else {
-                m_contentItem->m_viewAnchorItem = item;
-                if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-                    m_contentItem->animateX(-item->x() - item->width() + width());
-                } else {
-                    m_contentItem->animateX(leftPinned - item->x());
-                }
-            }
-        }
-    }
-
+    showCurrentColumn();
     Q_EMIT currentIndexChanged();
     Q_EMIT currentItemChanged();
+}
+
+void ColumnView::showCurrentColumn()
+{
+    if (m_currentIndex == -1) {
+        m_currentItem.clear();
+        return;
+    }
+    QQuickItem *item = m_contentItem->m_items.at(m_currentIndex);
+    m_currentItem = item;
+    item->forceActiveFocus();
+    if (m_mouseDown) {
+        return;
+    }
+
+    QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
+    if (m_contentItem->m_slideAnimation->state() == QAbstractAnimation::Running) {
+        // Judged where the running slide will leave the column.
+        rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->m_slideAnimation->endValue().toInt());
+    }
+    const qreal leftPinned = m_contentItem->m_leftPinnedSpace;
+    const QRectF viewport(leftPinned, 0, width() - m_contentItem->m_rightPinnedSpace - leftPinned, height());
+    if (viewport.contains(rect)) {
+        m_contentItem->snapToItem();
+    } else {
+        m_contentItem->m_viewAnchorItem = item;
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+            m_contentItem->animateX(-item->x() - item->width() + width());
+        } else {
+            m_contentItem->animateX(leftPinned - item->x());
+        }
+    }
+}
+
+void ColumnView::followRemovedColumn(int index)
+{
+    if (index < 0 || m_currentIndex < index) {
+        return;
+    }
+    const int columns = count();
+    const int next = columns == 0 ? -1 : std::clamp(index - 1, 0, columns - 1);
+    if (next != m_currentIndex) {
+        setCurrentIndex(next);
+    } else if (m_currentItem != m_contentItem->m_items.at(next)) {
+        // The current column itself left: the one now at its index takes
+        // its place.
+        showCurrentColumn();
+        Q_EMIT currentItemChanged();
+    }
 }
 
 QQuickItem *ColumnView::currentItem() const
@@ -409,6 +429,13 @@ void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuic
         return;
     }
     view->adopt(item, true);
+    if (item == view->m_heldCurrentItem) {
+        view->m_heldCurrentItem.clear();
+        view->m_currentIndex = view->count() - 1;
+        view->m_currentItem = item;
+        Q_EMIT view->currentIndexChanged();
+        Q_EMIT view->currentItemChanged();
+    }
 }
 
 qsizetype ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *list)
@@ -424,8 +451,15 @@ QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *list, qs
 void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
 {
     // Empties the list only: the items stay where they are, and appending
-    // them again makes them columns again.
-    ContentItem *contentItem = static_cast<ColumnView *>(list->object)->m_contentItem;
+    // them again makes them columns again. Replacing through the list
+    // clears and appends, so the current column is current again when it
+    // comes back.
+    auto *view = static_cast<ColumnView *>(list->object);
+    if (view->m_currentIndex >= 0) {
+        view->m_heldCurrentItem = view->m_currentItem;
+        view->setCurrentIndex(-1);
+    }
+    ContentItem *contentItem = view->m_contentItem;
     const QList<QQuickItem *> items = contentItem->m_items;
     for (QQuickItem *item : items) {
         contentItem->forgetItem(item, true);

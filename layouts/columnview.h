@@ -182,8 +182,15 @@ private:
     // Hides a column that left the list and gives it back to its owner.
     void dispose(QQuickItem *item);
     // Warns about items that hold the view.
+    // Warns about the view itself and items that hold it.
     bool canAdopt(QQuickItem *item) const;
     int indexOfColumn(QQuickItem *item) const;
+
+    // Points currentItem at the column at currentIndex and brings it into
+    // view.
+    void showCurrentColumn();
+    // The current index after the column at index left the list.
+    void followRemovedColumn(int index);
 
     void setDragging(bool dragging);
     void setMoving(bool moving);
@@ -198,6 +205,8 @@ private:
     ContentItem *m_contentItem = nullptr;
     QPointer<QmlComponentsPool> m_pool;
     QPointer<QQuickItem> m_currentItem;
+    // The current column while the list is cleared to be appended again.
+    QPointer<QQuickItem> m_heldCurrentItem;
     QList<QObject *> m_contentData;
     QMultiHash<int, ColumnViewAttached *> m_attachedByIndex;
     QMetaObject::Connection m_gridUnitConnection;

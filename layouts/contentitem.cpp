@@ -823,10 +823,7 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     m_shouldAnimate = true;
     m_view->polish();
 
-    if (index >= 0 && m_view->m_currentIndex >= index) {
-        const int count = m_items.size();
-        m_view->setCurrentIndex(count == 0 ? -1 : std::clamp(index - 1, 0, count - 1));
-    }
+    m_view->followRemovedColumn(index);
     m_view->emitCountChanged();
 }
 
