@@ -541,7 +541,7 @@ void ColumnView::dispose(QQuickItem *item)
 
 bool ColumnView::canAdopt(QQuickItem *item) const
 {
-    if (item == m_contentItem || item->isAncestorOf(this)) {
+    if (item == this || item == m_contentItem || item->isAncestorOf(this)) {
         qCWarning(TessarynLayoutsLog) << "ColumnView cannot take" << item << "as a column: it holds the view.";
         return false;
     }

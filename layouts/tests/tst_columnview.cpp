@@ -199,12 +199,14 @@ private Q_SLOTS:
         QVERIFY(fixture.show());
         ColumnView *view = fixture.view;
         fixture.addColumn();
-        for (QQuickItem *item : {view->contentItem(), fixture.root.get(), fixture.window.contentItem()}) {
+        for (QQuickItem *item : {static_cast<QQuickItem *>(view), view->contentItem(), fixture.root.get(), fixture.window.contentItem()}) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take .* as a column: it holds the view\\.$"_s));
             view->addItem(item);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take"_s));
         view->replaceItem(0, fixture.root.get());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take"_s));
+        view->insertItem(0, view);
         QCOMPARE(view->count(), 1);
         QCOMPARE(view->parentItem(), fixture.root.get());
     }
