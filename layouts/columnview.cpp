@@ -508,13 +508,10 @@ void ColumnView::adopt(QQuickItem *item, bool viewComplete)
     if (parent != m_contentItem) {
         // An item made inside the view has no other place to go back to.
         attached->setOriginalParent(parent == this ? nullptr : parent);
-        const bool owned = !parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership;
-        attached->setShouldDeleteOnRemove(owned);
-        if (owned) {
-            // Nothing but the view refers to it: the garbage collector must
-            // not take it while it is shown.
-            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        }
+        // The garbage collector leaves items with a parent item alone, so
+        // one that JavaScript owns lives while it is a column and stays the
+        // application's to destroy().
+        attached->setShouldDeleteOnRemove(!parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     }
     connect(item, &QObject::destroyed, this, [this, item] {
         removeItem(item);
