@@ -66,14 +66,13 @@ ColumnView::~ColumnView()
     // others lose their parent item with the content item.
     ContentItem *contentItem = m_contentItem;
     QList<QPointer<QQuickItem>> owned;
-    const QList<QQuickItem *> items = contentItem->m_items;
-    for (QQuickItem *item : items) {
+    for (QQuickItem *item : contentItem->items()) {
         const ColumnViewAttached *attached = contentItem->attachedOf(item);
         if (attached && attached->shouldDeleteOnRemove()) {
             owned.append(item);
         }
-        contentItem->forgetItem(item, true);
     }
+    contentItem->forgetAll();
     m_contentItem = nullptr;
     delete contentItem;
     for (const QPointer<QQuickItem> &item : std::as_const(owned)) {
@@ -83,45 +82,31 @@ ColumnView::~ColumnView()
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 {
-    return m_contentItem->m_columnResizeMode;
+    return m_contentItem->columnResizeMode();
 }
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
 {
-    if (mode == m_contentItem->m_columnResizeMode) {
-        return;
+    if (m_contentItem->setColumnResizeMode(mode, m_currentItem)) {
+        Q_EMIT columnResizeModeChanged();
     }
-    m_contentItem->m_columnResizeMode = mode;
-    if (mode == SingleColumn && m_currentItem) {
-        m_contentItem->m_viewAnchorItem = m_currentItem;
-    }
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT columnResizeModeChanged();
 }
 
 qreal ColumnView::columnWidth() const
 {
-    return m_contentItem->m_columnWidth;
+    return m_contentItem->columnWidth();
 }
 
 void ColumnView::setColumnWidth(qreal width)
 {
     disconnect(m_gridUnitConnection);
-    if (width == m_contentItem->m_columnWidth) {
-        return;
+    if (m_contentItem->setColumnWidth(width)) {
+        emitColumnWidthChanged();
     }
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->m_columnWidth = width;
-    m_contentItem->invalidateLayout();
-    polish();
-    emitColumnWidthChanged();
 }
 
 void ColumnView::emitColumnWidthChanged()
 {
-    m_contentItem->invalidateLayout();
     Q_EMIT columnWidthChanged();
     const QList<ColumnViewAttached *> followers = m_attachedByIndex.values();
     for (ColumnViewAttached *attached : followers) {
@@ -131,7 +116,7 @@ void ColumnView::emitColumnWidthChanged()
 
 int ColumnView::count() const
 {
-    return m_contentItem ? int(m_contentItem->m_items.size()) : 0;
+    return m_contentItem ? int(m_contentItem->items().size()) : 0;
 }
 
 int ColumnView::currentIndex() const
@@ -156,7 +141,7 @@ void ColumnView::showCurrentColumn()
         m_currentItem.clear();
         return;
     }
-    QQuickItem *item = m_contentItem->m_items.at(m_currentIndex);
+    QQuickItem *item = m_contentItem->items().at(m_currentIndex);
     m_currentItem = item;
     item->forceActiveFocus();
     if (m_mouseDown) {
@@ -164,21 +149,16 @@ void ColumnView::showCurrentColumn()
     }
 
     QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
-    if (m_contentItem->m_slideAnimation->state() == QAbstractAnimation::Running) {
+    if (m_contentItem->isSliding()) {
         // Judged where the running slide will leave the column.
-        rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->m_slideAnimation->endValue().toInt());
+        rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->slideEndX());
     }
-    const qreal leftPinned = m_contentItem->m_leftPinnedSpace;
-    const QRectF viewport(leftPinned, 0, width() - m_contentItem->m_rightPinnedSpace - leftPinned, height());
+    const qreal leftPinned = m_contentItem->leftPinnedSpace();
+    const QRectF viewport(leftPinned, 0, width() - m_contentItem->rightPinnedSpace() - leftPinned, height());
     if (viewport.contains(rect)) {
         m_contentItem->snapToItem();
     } else {
-        m_contentItem->m_viewAnchorItem = item;
-        if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-            m_contentItem->animateX(-item->x() - item->width() + width());
-        } else {
-            m_contentItem->animateX(leftPinned - item->x());
-        }
+        m_contentItem->slideToColumn(item);
     }
 }
 
@@ -191,7 +171,7 @@ void ColumnView::followRemovedColumn(int index)
     const int next = columns == 0 ? -1 : std::clamp(index - 1, 0, columns - 1);
     if (next != m_currentIndex) {
         setCurrentIndex(next);
-    } else if (m_currentItem != m_contentItem->m_items.at(next)) {
+    } else if (m_currentItem != m_contentItem->items().at(next)) {
         // The current column itself left: the one now at its index takes
         // its place.
         showCurrentColumn();
@@ -226,81 +206,67 @@ qreal ColumnView::contentWidth() const
 
 qreal ColumnView::topPadding() const
 {
-    return m_topPadding;
+    return m_contentItem->topPadding();
 }
 
 void ColumnView::setTopPadding(qreal padding)
 {
-    if (padding == m_topPadding) {
-        return;
+    if (m_contentItem->setTopPadding(padding)) {
+        Q_EMIT topPaddingChanged();
     }
-    m_topPadding = padding;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT topPaddingChanged();
 }
 
 qreal ColumnView::bottomPadding() const
 {
-    return m_bottomPadding;
+    return m_contentItem->bottomPadding();
 }
 
 void ColumnView::setBottomPadding(qreal padding)
 {
-    if (padding == m_bottomPadding) {
-        return;
+    if (m_contentItem->setBottomPadding(padding)) {
+        Q_EMIT bottomPaddingChanged();
     }
-    m_bottomPadding = padding;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT bottomPaddingChanged();
 }
 
 int ColumnView::scrollDuration() const
 {
-    return m_contentItem->m_slideAnimation->duration();
+    return m_contentItem->slideDuration();
 }
 
 void ColumnView::setScrollDuration(int duration)
 {
     disconnect(m_durationConnection);
-    if (duration == m_contentItem->m_slideAnimation->duration()) {
-        return;
+    if (m_contentItem->setSlideDuration(duration)) {
+        Q_EMIT scrollDurationChanged();
     }
-    m_contentItem->m_slideAnimation->setDuration(duration);
-    Q_EMIT scrollDurationChanged();
 }
 
 bool ColumnView::separatorVisible() const
 {
-    return m_separatorVisible;
+    return m_contentItem->separatorVisible();
 }
 
 void ColumnView::setSeparatorVisible(bool visible)
 {
-    if (visible == m_separatorVisible) {
-        return;
+    if (m_contentItem->setSeparatorVisible(visible)) {
+        Q_EMIT separatorVisibleChanged();
     }
-    m_separatorVisible = visible;
-    // No layout of its own, but the next one makes the missing separators.
-    m_contentItem->invalidateLayout();
-    m_contentItem->updateAllSeparators();
-    Q_EMIT separatorVisibleChanged();
 }
 
 QList<QObject *> ColumnView::visibleItems() const
 {
-    return {m_contentItem->m_visibleItems.cbegin(), m_contentItem->m_visibleItems.cend()};
+    const QList<QQuickItem *> &items = m_contentItem->visibleItems();
+    return {items.cbegin(), items.cend()};
 }
 
 QQuickItem *ColumnView::leadingVisibleItem() const
 {
-    return m_contentItem->m_visibleItems.value(0);
+    return m_contentItem->visibleItems().value(0);
 }
 
 QQuickItem *ColumnView::trailingVisibleItem() const
 {
-    const QList<QQuickItem *> &items = m_contentItem->m_visibleItems;
+    const QList<QQuickItem *> &items = m_contentItem->visibleItems();
     return items.isEmpty() ? nullptr : items.constLast();
 }
 
@@ -440,12 +406,12 @@ void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuic
 
 qsizetype ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *list)
 {
-    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.size();
+    return static_cast<ColumnView *>(list->object)->count();
 }
 
 QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *list, qsizetype index)
 {
-    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.value(index);
+    return static_cast<ColumnView *>(list->object)->m_contentItem->items().value(index);
 }
 
 void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
@@ -459,11 +425,7 @@ void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
         view->m_heldCurrentItem = view->m_currentItem;
         view->setCurrentIndex(-1);
     }
-    ContentItem *contentItem = view->m_contentItem;
-    const QList<QQuickItem *> items = contentItem->m_items;
-    for (QQuickItem *item : items) {
-        contentItem->forgetItem(item, true);
-    }
+    view->m_contentItem->forgetAll();
 }
 
 void ColumnView::contentDataAppend(QQmlListProperty<QObject> *list, QObject *object)
@@ -545,22 +507,6 @@ bool ColumnView::canAdopt(QQuickItem *item) const
     return true;
 }
 
-int ColumnView::indexOfColumn(QQuickItem *item) const
-{
-    if (!m_contentItem->isColumn(item)) {
-        return -1;
-    }
-    const QList<QQuickItem *> &items = m_contentItem->m_items;
-    // The index of the last layout is right unless the list changed since.
-    if (const ColumnViewAttached *attached = m_contentItem->m_columns.value(item).attached) {
-        const int index = attached->index();
-        if (index >= 0 && index < items.size() && items.at(index) == item) {
-            return index;
-        }
-    }
-    return int(items.indexOf(item));
-}
-
 void ColumnView::addItem(QQuickItem *item)
 {
     insertItem(count(), item);
@@ -571,16 +517,11 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     if (!item || m_contentItem->isColumn(item) || !canAdopt(item)) {
         return;
     }
-    const int index = std::clamp(pos, 0, count());
-    m_contentItem->m_items.insert(index, item);
-    m_contentItem->m_columns.insert(item, {});
-    m_contentItem->invalidateLayout(index);
-
+    m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
     adopt(item, true);
     item->forceActiveFocus();
 
-    m_contentItem->m_shouldAnimate = true;
-    m_contentItem->layoutItems();
+    m_contentItem->relayout(true);
     Q_EMIT contentChildrenChanged();
 
     // Only a current column moves along; without one nothing changes.
@@ -605,7 +546,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
 
-    QQuickItem *oldItem = m_contentItem->m_items.at(pos);
+    QQuickItem *oldItem = m_contentItem->items().at(pos);
     if (m_currentIndex >= pos) {
         setCurrentIndex(m_currentIndex - 1);
     }
@@ -614,10 +555,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     Q_EMIT itemRemoved(oldItem);
 
     if (!m_contentItem->isColumn(item)) {
-        const int index = std::clamp(pos, 0, count());
-        m_contentItem->m_items.insert(index, item);
-        m_contentItem->m_columns.insert(item, {});
-        m_contentItem->invalidateLayout(index);
+        m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
         adopt(item, true);
 
         if (m_currentIndex >= 0 && m_currentIndex >= pos) {
@@ -627,8 +565,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         Q_EMIT itemInserted(pos, item);
     }
 
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->layoutItems();
+    m_contentItem->relayout(false);
     Q_EMIT contentChildrenChanged();
 }
 
@@ -638,9 +575,7 @@ void ColumnView::moveItem(int from, int to)
     if (from < 0 || from >= columns || to < 0 || to >= columns || from == to) {
         return;
     }
-    m_contentItem->m_items.move(from, to);
-    m_contentItem->invalidateLayout(std::min(from, to));
-    m_contentItem->m_shouldAnimate = true;
+    m_contentItem->moveColumn(from, to);
 
     const int oldIndex = m_currentIndex;
     if (m_currentIndex == from) {
@@ -653,14 +588,13 @@ void ColumnView::moveItem(int from, int to)
     if (m_currentIndex != oldIndex) {
         Q_EMIT currentIndexChanged();
     }
-    polish();
     Q_EMIT contentChildrenChanged();
 }
 
 void ColumnView::clear()
 {
-    while (!m_contentItem->m_items.isEmpty()) {
-        removeItem(m_contentItem->m_items.constFirst());
+    while (count() > 0) {
+        removeItem(m_contentItem->items().constFirst());
     }
     Q_EMIT contentChildrenChanged();
 }
@@ -690,7 +624,7 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
     if (!m_contentItem || !m_contentItem->isColumn(item)) {
         return nullptr;
     }
-    if (m_currentIndex >= indexOfColumn(item)) {
+    if (m_currentIndex >= m_contentItem->indexOf(item)) {
         setCurrentIndex(m_currentIndex - 1);
     }
     m_contentItem->forgetItem(item);
@@ -705,12 +639,12 @@ QQuickItem *ColumnView::removeItemAt(int index)
     if (index < 0 || index >= count()) {
         return nullptr;
     }
-    return removeItem(m_contentItem->m_items.at(index));
+    return removeItem(m_contentItem->items().at(index));
 }
 
 QQuickItem *ColumnView::popUntil(QQuickItem *item)
 {
-    const QList<QQuickItem *> &items = m_contentItem->m_items;
+    const QList<QQuickItem *> &items = m_contentItem->items();
     if (items.isEmpty() || items.constLast() == item) {
         return nullptr;
     }
@@ -733,7 +667,7 @@ QQuickItem *ColumnView::pop(const QVariant &item)
             return popUntil(nullptr);
         }
         if (index >= 0 && index < count() - 1) {
-            return popUntil(m_contentItem->m_items.at(index));
+            return popUntil(m_contentItem->items().at(index));
         }
         return nullptr;
     }
@@ -745,10 +679,10 @@ QQuickItem *ColumnView::pop(const QVariant &item)
 
 QQuickItem *ColumnView::pop()
 {
-    if (m_contentItem->m_items.isEmpty()) {
+    if (count() == 0) {
         return nullptr;
     }
-    return removeItem(m_contentItem->m_items.constLast());
+    return removeItem(m_contentItem->items().constLast());
 }
 
 ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
@@ -766,18 +700,7 @@ void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
 
 void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    m_contentItem->setY(m_topPadding);
-    m_contentItem->setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
-    m_contentItem->m_shouldAnimate = false;
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_contentItem->invalidateLayout();
-    }
-    if (newGeometry.width() != oldGeometry.width()) {
-        // Mirrored separators look at the right edge of the viewport.
-        m_contentItem->updateAllSeparators();
-    }
-    polish();
-    m_contentItem->updateVisibleItems();
+    m_contentItem->viewGeometryChanged(newGeometry, oldGeometry);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
 
@@ -795,20 +718,20 @@ void ColumnView::classBegin()
 
     if (m_pool) {
         m_gridUnitConnection = connect(m_pool, &QmlComponentsPool::gridUnitChanged, this, [this, gridUnit] {
-            m_contentItem->m_columnWidth = gridUnit() * 20;
+            m_contentItem->followColumnWidth(gridUnit() * 20);
             emitColumnWidthChanged();
         });
     }
-    m_contentItem->m_columnWidth = gridUnit() * 20;
+    m_contentItem->followColumnWidth(gridUnit() * 20);
     emitColumnWidthChanged();
 
     if (m_pool) {
         m_durationConnection = connect(m_pool, &QmlComponentsPool::longDurationChanged, this, [this, veryLongDuration] {
-            m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+            m_contentItem->setSlideDuration(veryLongDuration());
             Q_EMIT scrollDurationChanged();
         });
     }
-    m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+    m_contentItem->setSlideDuration(veryLongDuration());
     Q_EMIT scrollDurationChanged();
 
     QQuickItem::classBegin();
@@ -863,7 +786,7 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
     if (m_dragging) {
         m_contentItem->setBoundedX(m_contentItem->x() + pointerX - m_oldMouseX);
     }
-    m_contentItem->m_lastDragDelta = pointerX - m_oldMouseX;
+    m_contentItem->setLastDragDelta(pointerX - m_oldMouseX);
     m_oldMouseX = pointerX;
     event->accept();
 }
@@ -884,7 +807,7 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_contentItem->snapToItem();
-    m_contentItem->m_lastDragDelta = 0;
+    m_contentItem->setLastDragDelta(0);
     endDrag();
     ungrabMouse();
     event->accept();
@@ -893,10 +816,10 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 void ColumnView::mouseUngrabEvent()
 {
     m_mouseDown = false;
-    if (m_contentItem->m_slideAnimation->state() != QAbstractAnimation::Running) {
+    if (!m_contentItem->isSliding()) {
         m_contentItem->snapToItem();
     }
-    m_contentItem->m_lastDragDelta = 0;
+    m_contentItem->setLastDragDelta(0);
     endDrag();
     ungrabMouse();
 }
@@ -921,13 +844,13 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             return false;
         }
         if (inColumn) {
-            setCurrentIndex(indexOfColumn(column));
+            setCurrentIndex(m_contentItem->indexOf(column));
         }
         if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
             event->setAccepted(false);
             return false;
         }
-        m_contentItem->m_slideAnimation->stop();
+        m_contentItem->stopSlide();
         if (item->property("preventStealing").toBool()) {
             m_contentItem->snapToItem();
             return false;
@@ -965,7 +888,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         if (m_dragging) {
             m_contentItem->snapToItem();
             m_dragging = false;
-            m_contentItem->m_lastDragDelta = 0;
+            m_contentItem->setLastDragDelta(0);
             Q_EMIT draggingChanged();
         }
         const bool keptGrab = keepMouseGrab();
@@ -1014,7 +937,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             if (m_dragging) {
                 m_contentItem->setBoundedX(m_contentItem->x() + pos.x() - m_oldMouseX);
             }
-            m_contentItem->m_lastDragDelta = pos.x() - m_oldMouseX;
+            m_contentItem->setLastDragDelta(pos.x() - m_oldMouseX);
             m_oldMouseX = pos.x();
             m_oldMouseY = pos.y();
             setKeepMouseGrab(m_dragging);

@@ -178,13 +178,10 @@ private:
     // Records ownership, watches destruction and moves item into the
     // content item; the shared first steps of every way of adopting.
     void adopt(QQuickItem *item, bool viewComplete);
-    void connectGlobalHeaderAndFooter(QQuickItem *item);
     // Hides a column that left the list and gives it back to its owner.
     void dispose(QQuickItem *item);
-    // Warns about items that hold the view.
     // Warns about the view itself and items that hold it.
     bool canAdopt(QQuickItem *item) const;
-    int indexOfColumn(QQuickItem *item) const;
 
     // Points currentItem at the column at currentIndex and brings it into
     // view.
@@ -211,8 +208,6 @@ private:
     QMultiHash<int, ColumnViewAttached *> m_attachedByIndex;
     QMetaObject::Connection m_gridUnitConnection;
     QMetaObject::Connection m_durationConnection;
-    qreal m_topPadding = 0;
-    qreal m_bottomPadding = 0;
     qreal m_oldMouseX = -1;
     qreal m_startMouseX = -1;
     qreal m_oldMouseY = -1;
@@ -224,7 +219,6 @@ private:
     bool m_acceptsMouse = false;
     bool m_dragging = false;
     bool m_moving = false;
-    bool m_separatorVisible = true;
     bool m_complete = false;
 };
 
