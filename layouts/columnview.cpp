@@ -292,9 +292,7 @@ void ColumnView::setInteractive(bool interactive)
     }
     m_interactive = interactive;
     if (!interactive) {
-        endDrag();
-        m_contentItem->snapToItem();
-        ungrabMouse();
+        stopDragging();
     }
     Q_EMIT interactiveChanged();
 }
@@ -311,9 +309,7 @@ void ColumnView::setAcceptsMouse(bool accepts)
     }
     m_acceptsMouse = accepts;
     if (!accepts) {
-        endDrag();
-        m_contentItem->snapToItem();
-        ungrabMouse();
+        stopDragging();
     }
     Q_EMIT acceptsMouseChanged();
 }
@@ -336,9 +332,11 @@ void ColumnView::setMoving(bool moving)
     Q_EMIT movingChanged();
 }
 
-void ColumnView::endDrag()
+void ColumnView::stopDragging()
 {
     setDragging(false);
+    m_contentItem->snapToItem();
+    ungrabMouse();
 }
 
 void ColumnView::emitCountChanged()
@@ -743,6 +741,57 @@ void ColumnView::componentComplete()
     QQuickItem::componentComplete();
 }
 
+void ColumnView::beginPress(QPointF pos)
+{
+    m_oldMouseX = m_startMouseX = pos.x();
+    m_oldMouseY = m_startMouseY = pos.y();
+    m_mouseDown = true;
+    setKeepMouseGrab(false);
+}
+
+bool ColumnView::dragStep(qreal distance, qreal x, int threshold)
+{
+    const bool wasDragging = m_dragging;
+    const bool dragging = keepMouseGrab() || std::abs(distance) > threshold;
+    if (dragging != m_dragging) {
+        m_dragging = dragging;
+        setMoving(true);
+        Q_EMIT draggingChanged();
+    }
+    setKeepMouseGrab(m_dragging);
+    if (m_dragging) {
+        m_contentItem->setBoundedX(m_contentItem->x() + x - m_oldMouseX);
+    }
+    m_contentItem->setLastDragDelta(x - m_oldMouseX);
+    m_oldMouseX = x;
+    return m_dragging && !wasDragging;
+}
+
+void ColumnView::endPress(bool snap)
+{
+    m_mouseDown = false;
+    if (snap) {
+        m_contentItem->snapToItem();
+    }
+    m_contentItem->setLastDragDelta(0);
+    setDragging(false);
+}
+
+bool ColumnView::navigateByButton(QSinglePointEvent *event)
+{
+    if (event->button() == Qt::ForwardButton) {
+        setCurrentIndex(m_currentIndex + 1);
+    } else if (event->button() == Qt::BackButton) {
+        if (m_currentIndex >= 1) {
+            setCurrentIndex(m_currentIndex - 1);
+        }
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void ColumnView::mousePressEvent(QMouseEvent *event)
 {
     if (!m_acceptsMouse && !isSynthesized(event)) {
@@ -750,6 +799,7 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        // What they do comes with the release.
         event->accept();
         return;
     }
@@ -758,10 +808,7 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_contentItem->snapToItem();
-    m_oldMouseX = event->position().x();
-    m_startMouseX = event->position().x();
-    m_mouseDown = true;
-    setKeepMouseGrab(false);
+    beginPress(event->position());
     event->accept();
 }
 
@@ -775,52 +822,27 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const qreal pointerX = std::round(event->position().x());
-    const bool dragging = keepMouseGrab() || std::abs(event->position().x() - m_startMouseX) > startDragDistance() * 2;
-    if (dragging != m_dragging) {
-        m_dragging = dragging;
-        setMoving(true);
-        Q_EMIT draggingChanged();
-    }
-    setKeepMouseGrab(m_dragging);
-    if (m_dragging) {
-        m_contentItem->setBoundedX(m_contentItem->x() + pointerX - m_oldMouseX);
-    }
-    m_contentItem->setLastDragDelta(pointerX - m_oldMouseX);
-    m_oldMouseX = pointerX;
+    dragStep(event->position().x() - m_startMouseX, std::round(event->position().x()), startDragDistance() * 2);
     event->accept();
 }
 
 void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
-        if (event->button() == Qt::ForwardButton) {
-            setCurrentIndex(m_currentIndex + 1);
-        } else if (m_currentIndex >= 1) {
-            setCurrentIndex(m_currentIndex - 1);
-        }
-        event->accept();
+    if (navigateByButton(event)) {
         return;
     }
-    m_mouseDown = false;
     if (!m_interactive) {
+        m_mouseDown = false;
         return;
     }
-    m_contentItem->snapToItem();
-    m_contentItem->setLastDragDelta(0);
-    endDrag();
+    endPress(true);
     ungrabMouse();
     event->accept();
 }
 
 void ColumnView::mouseUngrabEvent()
 {
-    m_mouseDown = false;
-    if (!m_contentItem->isSliding()) {
-        m_contentItem->snapToItem();
-    }
-    m_contentItem->setLastDragDelta(0);
-    endDrag();
+    endPress(!m_contentItem->isSliding());
     ungrabMouse();
 }
 
@@ -829,136 +851,109 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
     if (!m_interactive || item == m_contentItem) {
         return QQuickItem::childMouseEventFilter(item, event);
     }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return filterPress(item, static_cast<QSinglePointEvent *>(event));
+    case QEvent::MouseMove:
+        return filterMove(item, static_cast<QSinglePointEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        return filterRelease(item, static_cast<QSinglePointEvent *>(event));
+    default:
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+}
 
-    // The column: the ancestor of item right below the content item.
+QQuickItem *ColumnView::columnOf(QQuickItem *item) const
+{
+    // The ancestor of item right below the content item.
     QQuickItem *column = item;
     while (column->parentItem() && column->parentItem() != m_contentItem) {
         column = column->parentItem();
     }
-    const bool inColumn = column->parentItem() == m_contentItem && m_contentItem->isColumn(column);
+    return column;
+}
 
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if (mouseEvent->button() != Qt::LeftButton) {
-            return false;
-        }
-        if (inColumn) {
-            setCurrentIndex(m_contentItem->indexOf(column));
-        }
-        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
-            event->setAccepted(false);
-            return false;
-        }
-        m_contentItem->stopSlide();
-        if (item->property("preventStealing").toBool()) {
-            m_contentItem->snapToItem();
-            return false;
-        }
-        const QPointF pos = mapFromItem(item, mouseEvent->position());
-        m_oldMouseX = m_startMouseX = pos.x();
-        m_oldMouseY = m_startMouseY = pos.y();
-        m_mouseDown = true;
+bool ColumnView::filterPress(QQuickItem *item, QSinglePointEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    QQuickItem *column = columnOf(item);
+    if (column->parentItem() == m_contentItem && m_contentItem->isColumn(column)) {
+        setCurrentIndex(m_contentItem->indexOf(column));
+    }
+    if (!m_acceptsMouse && !isSynthesized(event)) {
         event->setAccepted(false);
-        setKeepMouseGrab(false);
-        return QQuickItem::childMouseEventFilter(item, event);
+        return false;
+    }
+    m_contentItem->stopSlide();
+    if (item->property("preventStealing").toBool()) {
+        m_contentItem->snapToItem();
+        return false;
+    }
+    beginPress(mapFromItem(item, event->position()));
+    // The child still gets the press.
+    event->setAccepted(false);
+    return QQuickItem::childMouseEventFilter(item, event);
+}
+
+bool ColumnView::filterMove(QQuickItem *item, QSinglePointEvent *event)
+{
+    if ((!m_acceptsMouse && !isSynthesized(event)) || !(event->buttons() & Qt::LeftButton)) {
+        return false;
+    }
+    const QPointF pos = mapFromItem(item, event->position());
+    QQuickItem *column = columnOf(item);
+    const ColumnViewAttached *columnAttached = column->parentItem() == m_contentItem ? m_contentItem->attachedOf(column) : nullptr;
+    if (columnAttached && columnAttached->preventStealing()) {
+        return false;
     }
 
-    case QEvent::MouseButtonRelease: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if (item->property("preventStealing").toBool()) {
-            return false;
-        }
-        if (mouseEvent->button() == Qt::BackButton || mouseEvent->button() == Qt::ForwardButton) {
-            if (mouseEvent->button() == Qt::ForwardButton) {
-                setCurrentIndex(m_currentIndex + 1);
-            } else if (m_currentIndex >= 1) {
-                setCurrentIndex(m_currentIndex - 1);
-            }
+    if (ColumnViewAttached *attached = attachedTo(column)) {
+        ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
+        Q_EMIT attached->scrollIntention(&intention);
+        if (intention.isAccepted()) {
+            // The column keeps this movement: no drag starts with it.
             event->accept();
-            return true;
-        }
-        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
-            return false;
-        }
-        if (mouseEvent->button() != Qt::LeftButton) {
-            return false;
-        }
-        m_mouseDown = false;
-        if (m_dragging) {
-            m_contentItem->snapToItem();
-            m_dragging = false;
-            m_contentItem->setLastDragDelta(0);
-            Q_EMIT draggingChanged();
-        }
-        const bool keptGrab = keepMouseGrab();
-        ungrabMouse();
-        event->setAccepted(keptGrab);
-        return keptGrab;
-    }
-
-    case QEvent::MouseMove: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if ((!m_acceptsMouse && !isSynthesized(mouseEvent)) || !(mouseEvent->buttons() & Qt::LeftButton)) {
-            return false;
-        }
-        const QPointF pos = mapFromItem(item, mouseEvent->position());
-        ColumnViewAttached *columnAttached = column->parentItem() == m_contentItem ? m_contentItem->attachedOf(column) : nullptr;
-        if (columnAttached && columnAttached->preventStealing()) {
-            return false;
-        }
-
-        if (ColumnViewAttached *attached = attachedTo(column)) {
-            ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
-            Q_EMIT attached->scrollIntention(&intention);
-            if (intention.isAccepted()) {
-                // The column keeps this movement: no drag starts with it.
-                event->accept();
-                m_oldMouseX = pos.x();
-                m_oldMouseY = pos.y();
-                return false;
-            }
-        }
-
-        if (keepMouseGrab() || (!item->keepMouseGrab() && !item->keepTouchGrab())) {
-            if (item->property("preventStealing").toBool()) {
-                m_contentItem->snapToItem();
-                m_oldMouseX = pos.x();
-                m_oldMouseY = pos.y();
-                return false;
-            }
-            const bool wasDragging = m_dragging;
-            const bool dragging = keepMouseGrab() || std::abs(pos.x() - m_startMouseX) > startDragDistance() * 3;
-            if (dragging != m_dragging) {
-                m_dragging = dragging;
-                setMoving(true);
-                Q_EMIT draggingChanged();
-            }
-            if (m_dragging) {
-                m_contentItem->setBoundedX(m_contentItem->x() + pos.x() - m_oldMouseX);
-            }
-            m_contentItem->setLastDragDelta(pos.x() - m_oldMouseX);
             m_oldMouseX = pos.x();
             m_oldMouseY = pos.y();
-            setKeepMouseGrab(m_dragging);
-            if (m_dragging && !wasDragging) {
-                // The rest of the drag comes to the view itself.
-                grabMouse();
-            }
-            event->setAccepted(m_dragging);
-            return m_dragging;
+            return false;
         }
+    }
 
+    // A child holding a grab, or one that keeps its drags, is left alone.
+    const bool childHoldsGrab = !keepMouseGrab() && (item->keepMouseGrab() || item->keepTouchGrab());
+    if (childHoldsGrab || item->property("preventStealing").toBool()) {
         m_contentItem->snapToItem();
         m_oldMouseX = pos.x();
         m_oldMouseY = pos.y();
         return false;
     }
-
-    default:
-        break;
+    m_oldMouseY = pos.y();
+    if (dragStep(pos.x() - m_startMouseX, pos.x(), startDragDistance() * 3)) {
+        // The rest of the drag comes to the view itself.
+        grabMouse();
     }
-    return QQuickItem::childMouseEventFilter(item, event);
+    event->setAccepted(m_dragging);
+    return m_dragging;
+}
+
+bool ColumnView::filterRelease(QQuickItem *item, QSinglePointEvent *event)
+{
+    if (item->property("preventStealing").toBool()) {
+        return false;
+    }
+    if (navigateByButton(event)) {
+        return true;
+    }
+    if ((!m_acceptsMouse && !isSynthesized(event)) || event->button() != Qt::LeftButton) {
+        return false;
+    }
+    endPress(m_dragging);
+    const bool keptGrab = keepMouseGrab();
+    ungrabMouse();
+    event->setAccepted(keptGrab);
+    return keptGrab;
 }
 
 void ColumnView::updatePolish()

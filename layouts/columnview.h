@@ -13,6 +13,7 @@
 
 class ContentItem;
 class QmlComponentsPool;
+class QSinglePointEvent;
 
 // A horizontally scrolling row of columns, one item per column, with
 // per-column properties attached to each item (ColumnView.<name>).
@@ -189,9 +190,24 @@ private:
     // The current index after the column at index left the list.
     void followRemovedColumn(int index);
 
+    // Pointer handling shared by the view's own handlers and its filter of
+    // the columns' events; positions in view coordinates.
+    void beginPress(QPointF pos);
+    // Drags once the pointer is past threshold from the press and moves the
+    // content to x; returns whether the drag started with this step.
+    bool dragStep(qreal distance, qreal x, int threshold);
+    void endPress(bool snap);
+    // The back and forward buttons step through the columns.
+    bool navigateByButton(QSinglePointEvent *event);
+    QQuickItem *columnOf(QQuickItem *item) const;
+    bool filterPress(QQuickItem *item, QSinglePointEvent *event);
+    bool filterMove(QQuickItem *item, QSinglePointEvent *event);
+    bool filterRelease(QQuickItem *item, QSinglePointEvent *event);
+
     void setDragging(bool dragging);
     void setMoving(bool moving);
-    void endDrag();
+    // Ends a drag once the view no longer takes it.
+    void stopDragging();
     void emitCountChanged();
     void emitColumnWidthChanged();
 
