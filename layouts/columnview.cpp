@@ -129,6 +129,7 @@ void ColumnView::setCurrentIndex(int index)
     if (index < -1 || index == m_currentIndex || index >= count()) {
         return;
     }
+    m_heldCurrentItem.clear();
     m_currentIndex = index;
     showCurrentColumn();
     Q_EMIT currentIndexChanged();
@@ -417,11 +418,12 @@ void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
     // Empties the list only: the items stay where they are, and appending
     // them again makes them columns again. Replacing through the list
     // clears and appends, so the current column is current again when it
-    // comes back.
+    // comes back before the next layout.
     auto *view = static_cast<ColumnView *>(list->object);
     if (view->m_currentIndex >= 0) {
-        view->m_heldCurrentItem = view->m_currentItem;
+        QQuickItem *current = view->m_currentItem;
         view->setCurrentIndex(-1);
+        view->m_heldCurrentItem = current;
     }
     view->m_contentItem->forgetAll();
 }
@@ -958,5 +960,6 @@ bool ColumnView::filterRelease(QQuickItem *item, QSinglePointEvent *event)
 
 void ColumnView::updatePolish()
 {
+    m_heldCurrentItem.clear();
     m_contentItem->layoutItems();
 }
