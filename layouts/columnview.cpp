@@ -129,7 +129,9 @@ void ColumnView::setCurrentIndex(int index)
     if (index < -1 || index == m_currentIndex || index >= count()) {
         return;
     }
-    m_heldCurrentItem.clear();
+    if (m_heldCurrentItem) {
+        m_heldCurrentItem.clear();
+    }
     m_currentIndex = index;
     showCurrentColumn();
     Q_EMIT currentIndexChanged();
@@ -960,6 +962,8 @@ bool ColumnView::filterRelease(QQuickItem *item, QSinglePointEvent *event)
 
 void ColumnView::updatePolish()
 {
-    m_heldCurrentItem.clear();
+    if (m_heldCurrentItem) {
+        m_heldCurrentItem.clear();
+    }
     m_contentItem->layoutItems();
 }

@@ -61,16 +61,6 @@ ContentItem::~ContentItem()
     }
 }
 
-const QList<QQuickItem *> &ContentItem::items() const
-{
-    return m_items;
-}
-
-bool ContentItem::isColumn(QQuickItem *item) const
-{
-    return item && m_columns.contains(item);
-}
-
 int ContentItem::indexOf(QQuickItem *item) const
 {
     const auto it = m_columns.constFind(item);
@@ -96,16 +86,6 @@ ColumnViewAttached *ContentItem::attachedOf(QQuickItem *item) const
     return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
 }
 
-const QList<QQuickItem *> &ContentItem::visibleItems() const
-{
-    return m_visibleItems;
-}
-
-ColumnView::ColumnResizeMode ContentItem::columnResizeMode() const
-{
-    return m_columnResizeMode;
-}
-
 bool ContentItem::setColumnResizeMode(ColumnView::ColumnResizeMode mode, QQuickItem *current)
 {
     if (mode == m_columnResizeMode) {
@@ -119,11 +99,6 @@ bool ContentItem::setColumnResizeMode(ColumnView::ColumnResizeMode mode, QQuickI
     invalidateLayout();
     m_view->polish();
     return true;
-}
-
-qreal ContentItem::columnWidth() const
-{
-    return m_columnWidth;
 }
 
 bool ContentItem::setColumnWidth(qreal width)
@@ -141,19 +116,9 @@ void ContentItem::followColumnWidth(qreal width)
     invalidateLayout();
 }
 
-qreal ContentItem::topPadding() const
-{
-    return m_topPadding;
-}
-
 bool ContentItem::setTopPadding(qreal padding)
 {
     return storeLayoutInput(m_topPadding, padding);
-}
-
-qreal ContentItem::bottomPadding() const
-{
-    return m_bottomPadding;
 }
 
 bool ContentItem::setBottomPadding(qreal padding)
@@ -170,11 +135,6 @@ bool ContentItem::storeLayoutInput(qreal &input, qreal value)
     invalidateLayout();
     m_view->polish();
     return true;
-}
-
-bool ContentItem::separatorVisible() const
-{
-    return m_separatorVisible;
 }
 
 bool ContentItem::setSeparatorVisible(bool visible)
@@ -211,21 +171,6 @@ bool ContentItem::isSliding() const
 qreal ContentItem::slideEndX() const
 {
     return m_slideAnimation->endValue().toInt();
-}
-
-qreal ContentItem::leftPinnedSpace() const
-{
-    return m_leftPinnedSpace;
-}
-
-qreal ContentItem::rightPinnedSpace() const
-{
-    return m_rightPinnedSpace;
-}
-
-void ContentItem::setLastDragDelta(qreal delta)
-{
-    m_lastDragDelta = delta;
 }
 
 void ContentItem::insertColumn(int index, QQuickItem *item)
@@ -306,6 +251,7 @@ void ContentItem::layoutItems()
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const qsizetype count = m_items.size();
     const bool singleColumn = m_columnResizeMode == ColumnView::SingleColumn;
+    const PassGeometry pass = passGeometry();
 
     // Left to right, the columns before the first one whose inputs changed
     // keep their places, so the pass resumes there; pinned columns depend
@@ -331,9 +277,9 @@ void ContentItem::layoutItems()
         if (child->isVisible()) {
             if (attached && attached->isPinned() && !singleColumn) {
                 firstPinned = std::min(firstPinned, k);
-                state.x += layoutPinnedColumn(child, attached, state.x);
+                state.x += layoutPinnedColumn(child, attached, state.x, pass);
             } else {
-                state.x += layoutColumn(child, attached, state.x);
+                state.x += layoutColumn(child, attached, state.x, pass);
             }
         }
 
@@ -391,43 +337,47 @@ void ContentItem::relayout(bool animate)
     layoutItems();
 }
 
-qreal ContentItem::layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x)
+ContentItem::PassGeometry ContentItem::passGeometry() const
+{
+    return {-x(), m_view->width(), height()};
+}
+
+qreal ContentItem::layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass)
 {
     const qreal width = childWidth(child);
     QQuickItem *header = attached ? attached->globalHeader() : nullptr;
     QQuickItem *footer = attached ? attached->globalFooter() : nullptr;
-    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, x, width, Placement::InRow) : 0;
-    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, x, width, Placement::InRow) : 0;
+    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, x, width, Placement::InRow, pass) : 0;
+    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, x, width, Placement::InRow, pass) : 0;
 
-    child->setSize(QSizeF(width, height() - headerHeight - footerHeight));
+    child->setSize(QSizeF(width, pass.contentHeight - headerHeight - footerHeight));
     deleteTrailingSeparator(child);
     child->setPosition(QPointF(x, headerHeight));
     child->setZ(0);
     return child->width();
 }
 
-qreal ContentItem::layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x)
+qreal ContentItem::layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass)
 {
     const qreal separatorWidth = trailingSeparatorWidth(child);
     const qreal width = childWidth(child);
-    const qreal contentX = -this->x();
     // Stuck to the left edge once scrolled past it, to the right edge while
     // it would be beyond it.
-    const qreal position = x < contentX ? contentX : std::min(x, std::max<qreal>(0, m_view->width() - child->width()) + contentX);
+    const qreal position = x < pass.contentX ? pass.contentX : std::min(x, std::max<qreal>(0, pass.viewWidth - child->width()) + pass.contentX);
 
     QQuickItem *header = attached->globalHeader();
     QQuickItem *footer = attached->globalFooter();
-    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, position, width + separatorWidth, Placement::Pinned) : 0;
-    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, position, width + separatorWidth, Placement::Pinned) : 0;
+    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, position, width + separatorWidth, Placement::Pinned, pass) : 0;
+    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, position, width + separatorWidth, Placement::Pinned, pass) : 0;
 
-    child->setSize(QSizeF(width + separatorWidth, height() - headerHeight - footerHeight));
+    child->setSize(QSizeF(width + separatorWidth, pass.contentHeight - headerHeight - footerHeight));
     child->setPosition(QPointF(position, headerHeight));
     child->setZ(1);
-    notePinnedSpace(child, x, separatorWidth);
+    notePinnedSpace(child, x, separatorWidth, pass);
     return width;
 }
 
-qreal ContentItem::placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement)
+qreal ContentItem::placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement, const PassGeometry &pass)
 {
     if (placement == Placement::InRow) {
         if (!qmlEngine(item)) {
@@ -443,7 +393,7 @@ qreal ContentItem::placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, 
     if (placement != Placement::PinnedMove) {
         item->setWidth(width);
     }
-    item->setPosition(QPointF(x, which == GlobalItem::Header ? 0 : height() - itemHeight));
+    item->setPosition(QPointF(x, which == GlobalItem::Header ? 0 : pass.contentHeight - itemHeight));
     if (placement == Placement::InRow) {
         item->setZ(1);
         deleteTrailingSeparator(item);
@@ -468,12 +418,11 @@ qreal ContentItem::trailingSeparatorWidth(QQuickItem *item)
     return 0;
 }
 
-void ContentItem::notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth)
+void ContentItem::notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth, const PassGeometry &pass)
 {
-    const qreal contentX = -this->x();
-    if (x <= contentX) {
+    if (x <= pass.contentX) {
         m_leftPinnedSpace = std::max(m_leftPinnedSpace, child->width() - separatorWidth);
-    } else if (x > m_view->width() + contentX - child->width() + separatorWidth) {
+    } else if (x > pass.viewWidth + pass.contentX - child->width() + separatorWidth) {
         m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
     }
 }
@@ -489,8 +438,7 @@ void ContentItem::updatePinnedColumns()
         return;
     }
 
-    const qreal contentX = -x();
-    const qreal viewWidth = m_view->width();
+    const PassGeometry pass = passGeometry();
     qreal position = 0;
     const QList<QQuickItem *> items = m_items;
     for (QQuickItem *child : items) {
@@ -500,14 +448,14 @@ void ContentItem::updatePinnedColumns()
         ColumnViewAttached *attached = attachedOf(child);
         if (attached && attached->isPinned()) {
             const qreal separatorWidth = trailingSeparatorWidth(child);
-            const qreal pinnedX = std::min(std::max(position, contentX), viewWidth + contentX - child->width() + separatorWidth);
+            const qreal pinnedX = std::min(std::max(position, pass.contentX), pass.viewWidth + pass.contentX - child->width() + separatorWidth);
             QQuickItem *header = attached->globalHeader();
-            const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, pinnedX, 0, Placement::PinnedMove) : 0;
+            const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, pinnedX, 0, Placement::PinnedMove, pass) : 0;
             if (QQuickItem *footer = attached->globalFooter()) {
-                placeGlobalItem(footer, GlobalItem::Footer, pinnedX, 0, Placement::PinnedMove);
+                placeGlobalItem(footer, GlobalItem::Footer, pinnedX, 0, Placement::PinnedMove, pass);
             }
             child->setPosition(QPointF(pinnedX, headerHeight));
-            notePinnedSpace(child, position, separatorWidth);
+            notePinnedSpace(child, position, separatorWidth, pass);
         }
         position += child->width();
     }

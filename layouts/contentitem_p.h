@@ -24,26 +24,26 @@ public:
     explicit ContentItem(ColumnView *parent);
     ~ContentItem() override;
 
-    const QList<QQuickItem *> &items() const;
-    bool isColumn(QQuickItem *item) const;
+    const QList<QQuickItem *> &items() const { return m_items; }
+    bool isColumn(QQuickItem *item) const { return item && m_columns.contains(item); }
     // The index of a column, -1 for anything else.
     int indexOf(QQuickItem *item) const;
     ColumnViewAttached *attachedOf(QQuickItem *item) const;
-    const QList<QQuickItem *> &visibleItems() const;
+    const QList<QQuickItem *> &visibleItems() const { return m_visibleItems; }
 
     // Layout inputs; the setters return whether the value changed.
-    ColumnView::ColumnResizeMode columnResizeMode() const;
+    ColumnView::ColumnResizeMode columnResizeMode() const { return m_columnResizeMode; }
     // Anchors the view to current when switching to a single column.
     bool setColumnResizeMode(ColumnView::ColumnResizeMode mode, QQuickItem *current);
-    qreal columnWidth() const;
+    qreal columnWidth() const { return m_columnWidth; }
     bool setColumnWidth(qreal width);
     // The width that follows the grid unit: stored without a layout.
     void followColumnWidth(qreal width);
-    qreal topPadding() const;
+    qreal topPadding() const { return m_topPadding; }
     bool setTopPadding(qreal padding);
-    qreal bottomPadding() const;
+    qreal bottomPadding() const { return m_bottomPadding; }
     bool setBottomPadding(qreal padding);
-    bool separatorVisible() const;
+    bool separatorVisible() const { return m_separatorVisible; }
     bool setSeparatorVisible(bool visible);
 
     int slideDuration() const;
@@ -51,9 +51,9 @@ public:
     bool isSliding() const;
     // Where the running slide leaves the content.
     qreal slideEndX() const;
-    qreal leftPinnedSpace() const;
-    qreal rightPinnedSpace() const;
-    void setLastDragDelta(qreal delta);
+    qreal leftPinnedSpace() const { return m_leftPinnedSpace; }
+    qreal rightPinnedSpace() const { return m_rightPinnedSpace; }
+    void setLastDragDelta(qreal delta) { m_lastDragDelta = delta; }
 
     // Puts item into the column list at index; adoption does the rest.
     void insertColumn(int index, QQuickItem *item);
@@ -116,6 +116,13 @@ private:
         qreal implicitHeight = 0;
     };
 
+    // What a pass reads of the view and the content item, once.
+    struct PassGeometry {
+        qreal contentX = 0;
+        qreal viewWidth = 0;
+        qreal contentHeight = 0;
+    };
+
     enum class GlobalItem { Header, Footer };
     enum class Placement {
         // Beside the other columns.
@@ -133,15 +140,16 @@ private:
     bool storeLayoutInput(qreal &input, qreal value);
 
     // Sizes and places one visible column at x; returns how far it moves x.
-    qreal layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x);
-    qreal layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x);
+    PassGeometry passGeometry() const;
+    qreal layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
+    qreal layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
     // Places the global header or footer of a column at x, sized to width
     // unless it is only moved; returns the height it takes.
-    qreal placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement);
+    qreal placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement, const PassGeometry &pass);
     // Width of the trailing separator of a pinned item, made if missing.
     qreal trailingSeparatorWidth(QQuickItem *item);
     // Counts a pinned column laid out from x into the pinned spaces.
-    void notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth);
+    void notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth, const PassGeometry &pass);
 
     void watchColumn(QQuickItem *item, ColumnViewAttached *attached);
     void connectHeaderOrFooter(QQuickItem *column, QQuickItem *oldItem, QQuickItem *newItem, bool header);
