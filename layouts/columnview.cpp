@@ -472,9 +472,8 @@ void ColumnView::adopt(QQuickItem *item, bool viewComplete)
     if (parent != m_contentItem) {
         // An item made inside the view has no other place to go back to.
         attached->setOriginalParent(parent == this ? nullptr : parent);
-        // The garbage collector leaves items with a parent item alone, so
-        // one that JavaScript owns lives while it is a column and stays the
-        // application's to destroy().
+        // An item JavaScript owns keeps that ownership, so the application
+        // may destroy() it; the content item keeps it alive meanwhile.
         attached->setShouldDeleteOnRemove(!parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     }
     connect(item, &QObject::destroyed, this, [this, item] {

@@ -864,6 +864,9 @@ void ContentItem::childAdded(QQuickItem *item)
         });
     }
     it->attached = attached;
+    if (QQmlEngine *engine = qmlEngine(item); engine && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership) {
+        it->keepAlive = engine->newQObject(item);
+    }
     watchColumn(item, attached);
 
     if (QQuickItem *header = attached->globalHeader()) {

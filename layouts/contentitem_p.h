@@ -2,6 +2,7 @@
 #define TESSARYN_CONTENTITEM_P_H
 
 #include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -139,8 +140,8 @@ private:
     // Stores a layout input and asks for a layout once.
     bool storeLayoutInput(qreal &input, qreal value);
 
-    // Sizes and places one visible column at x; returns how far it moves x.
     PassGeometry passGeometry() const;
+    // Sizes and places one visible column at x; returns how far it moves x.
     qreal layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
     qreal layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
     // Places the global header or footer of a column at x, sized to width
@@ -185,6 +186,10 @@ private:
         // The global header and footer placed for the column.
         QPointer<QQuickItem> header;
         QPointer<QQuickItem> footer;
+        // Keeps a column that JavaScript owns from the garbage collector,
+        // which a parent item does not, while leaving it the application's
+        // to destroy().
+        QJSValue keepAlive;
     };
 
     // Every column, for membership and its placed header and footer.
