@@ -1,8 +1,58 @@
+#include <QPointer>
+#include <QQuickImageProvider>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "scene.h"
 #include "shadowedrectangle.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Image.Ready
+constexpr int ImageReady = 1;
+
+// An asynchronous provider whose one response finishes when the test says.
+class HeldProvider : public QQuickAsyncImageProvider
+{
+public:
+    class Response : public QQuickImageResponse
+    {
+    public:
+        QQuickTextureFactory *textureFactory() const override
+        {
+            return QQuickTextureFactory::textureFactoryForImage(m_image);
+        }
+
+        void finish(const QImage &image)
+        {
+            m_image = image;
+            Q_EMIT finished();
+        }
+
+    private:
+        QImage m_image;
+    };
+
+    QQuickImageResponse *requestImageResponse(const QString &, const QSize &) override
+    {
+        auto response = new Response;
+        held = response;
+        return response;
+    }
+
+    QPointer<Response> held;
+};
+
+QImage redImage()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    return image;
+}
+}
 
 // What the shaders draw, read back from the real renderer.
 class ShadowedRectangleRenderTest : public QObject
@@ -126,6 +176,57 @@ private Q_SLOTS:
         COMPARE_PIXEL(image, 100, 140, Qt::red);
         // The source item itself is hidden.
         COMPARE_PIXEL(image, 20, 20, Qt::black);
+    }
+
+    // A source without a texture yet draws the plain rectangle, frame after
+    // frame, without asking the textured material to sample nothing; the
+    // texture shows once it exists.
+    void pendingTexture_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::newRow("image without source") << QByteArray("Image { id: pending; x: 150; y: 150; width: 40; height: 40 }");
+        QTest::newRow("image still loading")
+            << QByteArray("Image { id: pending; x: 150; y: 150; width: 40; height: 40; asynchronous: true; source: \"image://held/red\" }");
+        QTest::newRow("item without texture") << QByteArray("Item { id: pending }");
+    }
+
+    void pendingTexture()
+    {
+        QFETCH(QByteArray, source);
+
+        Scene scene;
+        auto provider = new HeldProvider;
+        scene.engine.addImageProvider(u"held"_s, provider);
+        QVERIFY(scene.load("Item {\n" + source + R"(
+    ShadowedTexture {
+        x: 20; y: 20; width: 100; height: 100
+        color: "blue"
+        source: pending
+    }
+})"));
+        for (int frame = 0; frame < 3; ++frame) {
+            const QImage image = scene.grab();
+            COMPARE_PIXEL(image, 70, 70, Qt::blue);
+            COMPARE_PIXEL(image, 10, 10, Qt::black);
+        }
+
+        QQuickItem *pending = scene.root->childItems().constFirst();
+        if (!pending->inherits("QQuickImage")) {
+            return;
+        }
+        if (provider->held) {
+            provider->held->finish(redImage());
+        } else {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(u"red.png"_s);
+            QVERIFY(redImage().save(path));
+            pending->setProperty("source", QUrl::fromLocalFile(path));
+        }
+        QTRY_COMPARE(pending->property("status").toInt(), ImageReady);
+        // The texture comes to the image in one frame, to the rectangle in
+        // one of the next.
+        QTRY_VERIFY(sameColor(scene.grab().pixelColor(70, 70), Qt::red));
+        COMPARE_PIXEL(scene.grab(), 165, 165, Qt::red);
     }
 
     // Turned to Software after completion, the item still draws what it is
