@@ -69,13 +69,23 @@ function(tessaryn_add_test name)
     _tessaryn_test_properties(${name} "${arg_RENDERER}" ${arg_ENVIRONMENT})
 endfunction()
 
-# tessaryn_add_qml_test(NAME SETUP setup.cpp DIRECTORY dir [LIBRARIES ...]
+# tessaryn_add_qml_test(NAME DIRECTORY dir [SETUP setup.cpp] [LIBRARIES ...]
 #                       [ENVIRONMENT ...] [RENDERER])
-# A Qt Quick Test executable that runs every tst_*.qml of DIRECTORY; SETUP
-# is a source with QUICK_TEST_MAIN_WITH_SETUP, so C++ can reach native API.
+# A Qt Quick Test executable that runs every tst_*.qml of DIRECTORY. SETUP
+# is a source with QUICK_TEST_MAIN_WITH_SETUP, so C++ can reach native API;
+# without it the suite uses the shared setup of testsupport/, which keeps
+# the main library linked and offers the Harness singleton.
 function(tessaryn_add_qml_test name)
     cmake_parse_arguments(arg "RENDERER" "SETUP;DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
-    qt_add_executable(${name} ${arg_SETUP} ${arg_SOURCES})
+    if(arg_SETUP)
+        qt_add_executable(${name} ${arg_SETUP} ${arg_SOURCES})
+    else()
+        qt_add_executable(${name} ${PROJECT_SOURCE_DIR}/testsupport/quicktestmain.cpp ${arg_SOURCES})
+        target_compile_definitions(${name} PRIVATE TESSARYN_QUICK_TEST_NAME="${name}")
+        target_link_libraries(${name} PRIVATE TessarynQuickTestSupport)
+        tessaryn_link_kept(${name} PRIVATE Tessaryn)
+        add_dependencies(${name} Tessarynplugin)
+    endif()
     get_filename_component(dir "${arg_DIRECTORY}" ABSOLUTE)
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
     target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick ${arg_LIBRARIES})
