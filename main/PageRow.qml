@@ -222,11 +222,12 @@ T.Control {
     }
 
     // Pages made by the row are its children until they enter the view, so
-    // that the script engine, which owns them, keeps them alive.
+    // that the script engine, which owns them, keeps them alive. It stands
+    // outside the scene: a page enters the window only with the view.
     Item {
         id: pagesLogic
 
-        visible: false
+        parent: null
 
         // Components made from URL strings, kept for the row's lifetime.
         readonly property var componentCache: ({})
@@ -354,9 +355,14 @@ T.Control {
         x: scrollableWidth > 0 ? (columnView.width - width) * columnView.contentX / scrollableWidth : 0
         height: Units.smallSpacing
         color: Theme.textColor
-        opacity: scrollIndicatorTimer.running ? 0.3 : 0
+        opacity: 0
 
-        onXChanged: scrollIndicatorTimer.restart()
+        // Set rather than bound to the timer, whose restart would start the
+        // fade anew at every step of a scroll.
+        onXChanged: {
+            opacity = 0.3;
+            scrollIndicatorTimer.restart();
+        }
 
         Behavior on opacity {
             NumberAnimation {
@@ -368,6 +374,7 @@ T.Control {
         Timer {
             id: scrollIndicatorTimer
             interval: Units.longDuration * 4
+            onTriggered: scrollIndicator.opacity = 0
         }
     }
 
