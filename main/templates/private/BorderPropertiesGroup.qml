@@ -1,0 +1,7 @@
+import QtQuick
+
+// A border's colour and width as a grouped property.
+QtObject {
+    property color color
+    property real width: 0
+}
