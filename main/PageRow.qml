@@ -222,12 +222,12 @@ T.Control {
     }
 
     // Pages made by the row are its children until they enter the view, so
-    // that the script engine, which owns them, keeps them alive. It stands
-    // outside the scene: a page enters the window only with the view.
+    // that the script engine, which owns them, keeps them alive. An item,
+    // since making an item with a parent that is not one warns.
     Item {
         id: pagesLogic
 
-        parent: null
+        visible: false
 
         // Components made from URL strings, kept for the row's lifetime.
         readonly property var componentCache: ({})
