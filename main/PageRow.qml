@@ -10,7 +10,6 @@ import "private/globaltoolbar" as GlobalToolBar
 T.Control {
     id: root
 
-//BEGIN properties
     readonly property alias depth: columnView.count
     readonly property Item lastItem: columnView.contentChildren.length > 0
         ? columnView.contentChildren[columnView.contentChildren.length - 1]
@@ -32,15 +31,11 @@ T.Control {
     readonly property alias layers: layersStack
     // Pops the last page once it scrolled out behind the trailing visible one.
     property bool popHiddenPages: false
-//END properties
 
-//BEGIN signals
     signal pageInserted(int position, Item page)
     signal pagePushed(Item page)
     signal pageRemoved(Item page)
-//END signals
 
-//BEGIN functions
     function push(page, properties): T.Page {
         if (!pagesLogic.verifyPages(page, properties)) {
             console.warn("Pushed pages do not conform to the rules. Please check the documentation.");
@@ -179,7 +174,6 @@ T.Control {
             }
         }
     }
-//END functions
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -389,6 +383,7 @@ T.Control {
             }
         }
 
+        // The layers cover the whole row, the base layer included.
         anchors.fill: parent
         z: 99
 

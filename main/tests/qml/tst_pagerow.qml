@@ -579,6 +579,7 @@ TestCase {
         compare(row.layers.z, 99)
         compare(row.layers.currentItem.columnView, row.columnView)
         compare(row.columnView.parent, row.layers.currentItem)
+        compare(row.columnView.parent.parent, row.layers)
         compare(row.columnView.topPadding, 0)
         Harness.setMobile(true)
         compare(row.columnView.acceptsMouse, true)
