@@ -271,4 +271,16 @@ TestCase {
         // Hidden by its timer, button or not.
         tryCompare(list, "count", 0);
     }
+
+    function test_carelessInput() {
+        const window = createWindow();
+        window.showPassiveNotification(42, 100, 7, () => {});
+        window.showPassiveNotification("after a number");
+        compare(shownTexts(window), ["42", "after a number"]);
+        compare(buttonOf(boxAt(window, 0)).text, "7");
+
+        // Gone while its notifications wait for their time-outs.
+        window.destroy();
+        wait(200);
+    }
 }
