@@ -206,19 +206,27 @@ TestCase {
     function test_hoverFreezesTheTimer() {
         const window = createWindow();
         window.showPassiveNotification("Frozen", 300, "Undo");
+        window.showPassiveNotification("Newer", "long");
         const list = listOf(window);
         const box = boxAt(window, 0);
+        const newer = boxAt(window, 1);
+        compare(box.z, 1);
+        compare(newer.z, 0);
         mouseMove(box);
         tryVerify(() => box.hovered);
+        // A hovered box stands above the others.
+        compare(box.z, 2);
         wait(600);
-        compare(list.count, 1);
+        compare(shownTexts(window), ["Frozen", "Newer"]);
 
         // Leaving starts the full interval again.
         mouseMove(window.contentItem, 1, 1);
         tryVerify(() => !box.hovered);
+        compare(box.z, 1);
         wait(150);
-        compare(list.count, 1);
-        tryCompare(list, "count", 0, 1000);
+        compare(shownTexts(window), ["Frozen", "Newer"]);
+        tryCompare(list, "count", 1, 1000);
+        compare(shownTexts(window), ["Newer"]);
     }
 
     function test_tapHides() {
