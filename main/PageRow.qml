@@ -296,8 +296,13 @@ T.Control {
                 return null;
             }
             const created = component.createObject(pagesLogic, properties || {});
+            if (created && !(created instanceof Item)) {
+                console.warn("A page must be an Item, not", created, "made from", component.url);
+                created.destroy();
+                return null;
+            }
             // Without a visual parent the view deletes the page on removal.
-            if (created instanceof Item) {
+            if (created) {
                 created.parent = null;
             }
             return created;

@@ -2,7 +2,8 @@
 // by the URL of one page file and by Component, then popping them again.
 // Reported per page, the least of a few rounds; neither must grow with the
 // count. Popped pages are destroyed within the measurement in every
-// container. The row without column separators shows what they cost.
+// container. The row without column separators shows what they cost, a bare
+// ColumnView without them what is left to the row itself.
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -27,6 +28,7 @@ enum Container {
     PageRow,
     PageRowWithoutSeparators,
     StackView,
+    BareColumnView,
 };
 
 void addRows()
@@ -34,10 +36,10 @@ void addRows()
     QTest::addColumn<int>("container");
     QTest::addColumn<bool>("byUrl");
     QTest::addColumn<int>("count");
-    constexpr const char *names[] = {"PageRow", "PageRow without separators", "StackView"};
+    constexpr const char *names[] = {"PageRow", "PageRow without separators", "StackView", "ColumnView"};
     for (const int count : {10, 100}) {
         for (const bool byUrl : {true, false}) {
-            for (const int container : {PageRow, PageRowWithoutSeparators, StackView}) {
+            for (const int container : {PageRow, PageRowWithoutSeparators, StackView, BareColumnView}) {
                 QTest::addRow("%s, %s, %d pages", names[container], byUrl ? "URL" : "Component", count)
                     << container << byUrl << count;
             }
@@ -59,10 +61,10 @@ private Q_SLOTS:
         m_scene.reset(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY(m_scene);
         m_scene->setParentItem(m_window.contentItem());
-        m_window.resize(1200, 600);
+        m_window.resize(1600, 600);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-        for (const int container : {PageRow, PageRowWithoutSeparators, StackView}) {
+        for (const int container : {PageRow, PageRowWithoutSeparators, StackView, BareColumnView}) {
             QCOMPARE(depth(container), 1);
         }
     }

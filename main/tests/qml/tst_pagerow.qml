@@ -284,6 +284,22 @@ TestCase {
         compare(record.removed, [])
     }
 
+    Component {
+        id: objectComponent
+        QtObject {}
+    }
+
+    // A component that makes no item makes no page.
+    function test_nonItemPage() {
+        const row = makeFilledRow(1)
+        const record = recordSignals(row)
+        ignoreWarning(/^A page must be an Item, not QObject/)
+        compare(row.push(objectComponent), null)
+        compare(names(row), ["p0"])
+        compare(record.pushed, [null])
+        compare(record.inserted, [])
+    }
+
     function test_componentCache() {
         const row = makeRow()
         const first = row.push(pageUrl)
@@ -459,6 +475,29 @@ TestCase {
         row.currentItem.forceActiveFocus()
         keyClick(data.key, data.modifiers)
         compare(row.currentIndex, data.index)
+    }
+
+    Component {
+        id: fieldPageComponent
+        QQC2.Page {
+            property string name
+            property alias field: textField
+            QQC2.TextField {
+                id: textField
+                text: "ab"
+            }
+        }
+    }
+
+    // Backspace in a text field edits the text and leaves the row alone.
+    function test_backspaceInTextField() {
+        const row = makeFilledRow(1)
+        const page = row.push(fieldPageComponent)
+        page.field.forceActiveFocus()
+        page.field.cursorPosition = 2
+        keyClick(Qt.Key_Backspace)
+        compare(page.field.text, "a")
+        compare(row.currentIndex, 1)
     }
 
     // The hardware back key goes back on release; the row accepts it only
