@@ -2,6 +2,8 @@
 
 #include <QBitmap>
 #include <QBrush>
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -13,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSGOpacityNode>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,6 +23,8 @@
 #include "imagetexturescache.h"
 #include "managedtexturenode.h"
 #include "platformtheme.h"
+#include "primitiveslogging.h"
+#include "texturesize_p.h"
 #include "units.h"
 
 using namespace Qt::StringLiterals;
@@ -44,6 +49,13 @@ bool fuzzyEqual(qreal a, qreal b)
 bool fuzzyEqual(const QSizeF &a, const QSizeF &b)
 {
     return fuzzyEqual(a.width(), b.width()) && fuzzyEqual(a.height(), b.height());
+}
+
+// x + 0.5 truncated toward zero, or x - 0.5 for negative x, without
+// leaving the floating range.
+qreal roundHalfAway(qreal x)
+{
+    return x >= 0.0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
 }
 
 bool isNullSource(const QVariant &source)
@@ -314,7 +326,12 @@ void Icon::updatePolish()
         return;
     }
 
-    const QSize requestSize{int(width()), int(height())};
+    const QSize itemSize(TextureSize::truncated(width()), TextureSize::truncated(height()));
+    const int maximumSide = TextureSize::maximum(window());
+    const QSize requestSize = TextureSize::bounded(itemSize, maximumSide);
+    if (requestSize != itemSize) {
+        warnOversized(itemSize, maximumSide);
+    }
     // An item smaller than a pixel keeps what it shows.
     if (!requestSize.isEmpty()) {
         if (m_animation) {
@@ -360,6 +377,7 @@ void Icon::updatePolish()
             m_icon = QImage(requestSize, QImage::Format_Alpha8);
             m_icon.fill(Qt::transparent);
         }
+        boundCurrentImage();
 
         const QColor tint = tintColor();
         if (tint.alpha() >= 1 && m_isMask) {
@@ -422,10 +440,15 @@ QImage Icon::findIcon(const QSize &size)
         } else if (source.startsWith("file:/"_L1)) {
             source = QUrl(source).path();
         }
-        const QIcon icon = iconFromTheme(source);
-        if (!icon.isNull()) {
-            result = iconPixmap(icon);
-            setStatus(Ready);
+        // A path that may not be read is looked at, and said, once per source.
+        if (m_loadFailed || !isReadablePath(source)) {
+            m_loadFailed = true;
+        } else {
+            const QIcon icon = iconFromTheme(source);
+            if (!icon.isNull()) {
+                result = iconPixmap(icon);
+                setStatus(Ready);
+            }
         }
     }
 
@@ -508,6 +531,21 @@ QImage Icon::findImageFromProvider(const QString &source, const QSize &size, boo
 QImage Icon::scaledLoadedImage(const QSize &size) const
 {
     return m_loadedImage.scaled(size, Qt::KeepAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+}
+
+bool Icon::isReadablePath(const QString &name) const
+{
+    // Opening a FIFO waits for a writer, a device may never end: only
+    // regular files are read. A missing file fails like an unknown name.
+    if (!QDir::isAbsolutePath(name)) {
+        return true;
+    }
+    const QFileInfo info(name);
+    if (!info.exists() || info.isFile()) {
+        return true;
+    }
+    qCWarning(TessarynPrimitivesLog).nospace() << "Icon: not reading " << name << ": it is not a regular file";
+    return false;
 }
 
 void Icon::startDownload(QNetworkReply *reply)
@@ -645,10 +683,13 @@ QImage Icon::placeholderImage() const
 
 QSize Icon::iconSizeHint() const
 {
+    // Icons are drawn at the device pixel ratio: bound their pixels.
+    const QSize itemSize = TextureSize::bounded(QSize(TextureSize::truncated(width()), TextureSize::truncated(height())),
+                                                std::max(1, TextureSize::truncated(TextureSize::maximum(window()) / m_devicePixelRatio)));
     if (!m_roundToIconSize) {
-        return QSize{int(width()), int(height())};
+        return itemSize;
     }
-    const int side = int(qMin(width(), height()));
+    const int side = qMin(itemSize.width(), itemSize.height());
     return m_units ? QSize(m_units->iconSizes()->roundedIconSize(side), m_units->iconSizes()->roundedIconSize(side)) : QSize(side, side);
 }
 
@@ -671,6 +712,26 @@ QColor Icon::tintColor() const
     return m_selected ? themeHighlightedTextColor() : themeTextColor();
 }
 
+void Icon::boundCurrentImage()
+{
+    const int maximumSide = TextureSize::maximum(window());
+    const QSize bounded = TextureSize::bounded(m_icon.size(), maximumSide);
+    if (bounded != m_icon.size()) {
+        warnOversized(m_icon.size(), maximumSide);
+        m_icon = m_icon.scaled(bounded, Qt::IgnoreAspectRatio, smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }
+}
+
+void Icon::warnOversized(const QSize &size, int maximum)
+{
+    if (m_oversizeWarned) {
+        return;
+    }
+    m_oversizeWarned = true;
+    qCWarning(TessarynPrimitivesLog).nospace().noquote()
+        << "Icon: a " << size.width() << "x" << size.height() << " image is larger than the window can texture; drawing it at most " << maximum << " pixels per side";
+}
+
 void Icon::setStatus(Status status)
 {
     if (status == m_status) {
@@ -686,7 +747,7 @@ void Icon::updatePaintedGeometry()
     if (m_icon.width() == 0 || m_icon.height() == 0) {
         painted = QSizeF(0, 0);
     } else {
-        const int side = int(qMin(width(), height()));
+        const int side = TextureSize::truncated(qMin(width(), height()));
         qreal s = m_units ? m_units->iconSizes()->roundedIconSize(side) : 32;
         s = std::round(s * m_devicePixelRatio) / m_devicePixelRatio;
 
@@ -826,14 +887,14 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *d
     }
 
     const qreal ratio = m_devicePixelRatio;
-    const qreal iconWidth = qRound(ratio * width()) / ratio;
-    const qreal iconHeight = qRound(ratio * height()) / ratio;
+    const qreal iconWidth = roundHalfAway(ratio * width()) / ratio;
+    const qreal iconHeight = roundHalfAway(ratio * height()) / ratio;
     QRectF rect(0, 0, iconWidth, iconHeight);
     if (iconWidth != 0 && iconHeight != 0) {
         if (!fuzzyEqual(m_icon.width() / ratio, iconWidth) || !fuzzyEqual(m_icon.height() / ratio, iconHeight)) {
             const QSizeF scaled = QSizeF(m_icon.size()).scaled(QSizeF(m_paintedWidth, m_paintedHeight), Qt::KeepAspectRatio);
-            const qreal x = qRound(ratio * qRound((iconWidth - scaled.width()) / 2)) / ratio;
-            const qreal y = qRound(ratio * qRound((iconHeight - scaled.height()) / 2)) / ratio;
+            const qreal x = roundHalfAway(ratio * roundHalfAway((iconWidth - scaled.width()) / 2)) / ratio;
+            const qreal y = roundHalfAway(ratio * roundHalfAway((iconHeight - scaled.height()) / 2)) / ratio;
             rect = QRectF(QPointF(x, y), scaled);
         }
     }

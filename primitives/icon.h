@@ -118,6 +118,9 @@ private:
     QImage findIcon(const QSize &size);
     QImage findImageFromProvider(const QString &source, const QSize &size, bool *useFallback);
     QImage scaledLoadedImage(const QSize &size) const;
+    // Whether name is a path that may be read: anything but an existing
+    // file that is not a regular one (a FIFO, a device, a folder).
+    bool isReadablePath(const QString &name) const;
 
     void startDownload(QNetworkReply *reply);
     void handleFinished(QNetworkReply *reply);
@@ -139,6 +142,9 @@ private:
     QColor themeHighlightedTextColor() const;
 
     void setStatus(Status status);
+    // Scales the current image down to what the window can texture.
+    void boundCurrentImage();
+    void warnOversized(const QSize &size, int maximum);
     void updatePaintedGeometry();
     void updateDevicePixelRatio();
 
@@ -162,6 +168,8 @@ private:
     // The current source could not be loaded: it is not asked for again
     // until the source changes.
     bool m_loadFailed = false;
+    // An image was bounded to what the window can texture: said once.
+    bool m_oversizeWarned = false;
     QImage m_loadedImage;
 
     QImage m_icon;

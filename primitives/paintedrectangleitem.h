@@ -22,11 +22,20 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &value) override;
+
 private:
+    // The painted image follows the item's size up to what the window can
+    // texture.
+    void updateTextureSize();
+
     QColor m_color;
     qreal m_radius = 0.0;
     QColor m_borderColor;
     qreal m_borderWidth = 0.0;
+    bool m_oversizeWarned = false;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "paintedrectangleitem.h"
 #include "shadowedrectanglenode.h"
+#include "texturesize_p.h"
 
 namespace
 {
@@ -202,7 +203,9 @@ void ShadowedRectangle::checkSoftwareItem()
 
 void ShadowedRectangle::updateSoftwareItem()
 {
-    m_softwareItem->setSize(boundingRect().size());
+    // A size that cannot be painted paints nothing.
+    const QSizeF size = boundingRect().size();
+    m_softwareItem->setSize(QSizeF(TextureSize::drawable(size.width()), TextureSize::drawable(size.height())));
     m_softwareItem->setColor(m_color);
     m_softwareItem->setRadius(m_radius);
     m_softwareItem->setBorderWidth(m_border->width());

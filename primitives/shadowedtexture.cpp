@@ -12,6 +12,7 @@ ShadowedTexture::ShadowedTexture(QQuickItem *parent)
 ShadowedTexture::~ShadowedTexture()
 {
     disconnect(m_sourceDestroyedConnection);
+    disconnect(m_providerConnection);
 }
 
 QQuickItem *ShadowedTexture::source() const
@@ -54,11 +55,18 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaint
         return nullptr;
     }
 
+    // A source without a texture yet (an image still loading, an item that
+    // provides none) would leave the textured material nothing to sample.
+    QSGTextureProvider *provider = m_source ? m_source->textureProvider() : nullptr;
+    const bool textured = provider && provider->texture();
+    watchProvider(provider);
+
     auto shadowNode = static_cast<ShadowedRectangleNode *>(node);
-    if (!shadowNode || m_sourceChanged) {
+    if (!shadowNode || m_sourceChanged || textured != m_textured) {
         m_sourceChanged = false;
+        m_textured = textured;
         delete shadowNode;
-        if (m_source) {
+        if (textured) {
             shadowNode = new ShadowedTextureNode;
         } else {
             shadowNode = new ShadowedRectangleNode;
@@ -69,9 +77,23 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, QQuickItem::UpdatePaint
     }
 
     updateNodeValues(shadowNode);
-    if (m_source) {
-        static_cast<ShadowedTextureNode *>(shadowNode)->setTextureSource(m_source->textureProvider());
+    if (textured) {
+        static_cast<ShadowedTextureNode *>(shadowNode)->setTextureSource(provider);
     }
     shadowNode->updateGeometry();
     return shadowNode;
+}
+
+void ShadowedTexture::watchProvider(QSGTextureProvider *provider)
+{
+    if (provider == m_watchedProvider) {
+        return;
+    }
+    disconnect(m_providerConnection);
+    m_providerConnection = {};
+    m_watchedProvider = provider;
+    if (provider) {
+        // Emitted on the render thread: the item updates on its own.
+        m_providerConnection = connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update, Qt::QueuedConnection);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include "shadowedrectangle.h"
 
+class QSGTextureProvider;
+
 // A ShadowedRectangle filled with the texture of another item, such as an
 // Image or a ShaderEffectSource.
 class TESSARYNPRIMITIVES_EXPORT ShadowedTexture : public ShadowedRectangle
@@ -29,9 +31,18 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override;
 
 private:
+    // The plain rectangle is drawn while the source has no texture; a
+    // change of provider's texture asks for the frame that follows it.
+    void watchProvider(QSGTextureProvider *provider);
+
     QPointer<QQuickItem> m_source;
     QMetaObject::Connection m_sourceDestroyedConnection;
     bool m_sourceChanged = false;
+
+    // Render thread only.
+    bool m_textured = false;
+    QPointer<QSGTextureProvider> m_watchedProvider;
+    QMetaObject::Connection m_providerConnection;
 };
 
 #endif

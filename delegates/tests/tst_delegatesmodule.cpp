@@ -1,7 +1,9 @@
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+#include <private/qqmlmetatype_p.h>
+
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +19,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/delegates/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.delegates"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn.delegates"_s,
             u"linktarget TessarynDelegatesplugin"_s,
@@ -30,8 +30,38 @@ private Q_SLOTS:
             u"depends org.vyx.tessaryn.platform"_s,
             u"depends org.vyx.tessaryn.primitives"_s,
             u"prefer :/qt/qml/org/vyx/tessaryn/delegates/"_s,
+            u"IconTitleSubtitle 254.0 IconTitleSubtitle.qml"_s,
+            u"TitleSubtitle 254.0 TitleSubtitle.qml"_s,
+            u"SubtitleDelegate 254.0 SubtitleDelegate.qml"_s,
+            u"CheckSubtitleDelegate 254.0 CheckSubtitleDelegate.qml"_s,
+            u"RadioSubtitleDelegate 254.0 RadioSubtitleDelegate.qml"_s,
+            u"SwitchSubtitleDelegate 254.0 SwitchSubtitleDelegate.qml"_s,
         };
-        QCOMPARE(lines.mid(0, head.size()), head);
+        QCOMPARE(lines, head);
+    }
+
+    // The library hands the engine the compiled unit of each of its files,
+    // looked up by cleaned qrc path.
+    void unitCacheLookup_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("found");
+        const QString titleSubtitle = u"qrc:/qt/qml/org/vyx/tessaryn/delegates/TitleSubtitle.qml"_s;
+        QTest::newRow("plain path") << QUrl(titleSubtitle) << true;
+        QTest::newRow("./ part") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/delegates/./TitleSubtitle.qml"_s) << true;
+        QTest::newRow("no leading slash") << QUrl(u"qrc:qt/qml/org/vyx/tessaryn/delegates/TitleSubtitle.qml"_s) << true;
+        QTest::newRow("every file") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/delegates/SwitchSubtitleDelegate.qml"_s) << true;
+        QTest::newRow("qmldir") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/delegates/qmldir"_s) << false;
+        QTest::newRow("file scheme") << QUrl(u"file:///qt/qml/org/vyx/tessaryn/delegates/TitleSubtitle.qml"_s) << false;
+    }
+
+    void unitCacheLookup()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, found);
+        auto status = QQmlMetaType::CachedUnitLookupError::NoError;
+        const QQmlPrivate::CachedQmlUnit *unit = QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        QCOMPARE(unit != nullptr, found);
     }
 
     void moduleVersions_data()
@@ -50,7 +80,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.delegates " + version + "\nQtObject {}").toUtf8(), {});
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.delegates "_s + version + u"\nQtObject {}"_s).toUtf8(), {});
         QCOMPARE(component.isReady(), available);
         if (!available) {
             QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));

@@ -1,9 +1,23 @@
 #include <QBitmap>
 #include <QBrush>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSGSimpleTextureNode>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "icontestsupport.h"
 #include "platformtheme.h"
@@ -57,6 +71,95 @@ struct IconScene {
     QImage image;
 };
 
+// Also records the pixel size of the texture that shows the current image.
+class TextureProbeIcon : public ProbeIcon
+{
+    Q_OBJECT
+
+public:
+    QSize textureSize() const
+    {
+        QMutexLocker locker(&m_textureMutex);
+        return m_textureSize;
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override
+    {
+        node = ProbeIcon::updatePaintNode(node, data);
+        QSGTexture *texture = node ? static_cast<QSGSimpleTextureNode *>(node->lastChild()->firstChild())->texture() : nullptr;
+        QMutexLocker locker(&m_textureMutex);
+        m_textureSize = texture ? texture->textureSize() : QSize();
+        return node;
+    }
+
+private:
+    mutable QMutex m_textureMutex;
+    QSize m_textureSize;
+};
+
+// The peak resident memory of the process in MiB since resetPeakMemory(),
+// from Linux's counters.
+bool resetPeakMemory()
+{
+    QFile file(u"/proc/self/clear_refs"_s);
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
+qint64 peakMemory()
+{
+    QFile file(u"/proc/self/status"_s);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QRegularExpression peak(u"^VmHWM:\\s+(\\d+) kB$"_s, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() / 1024 : -1;
+}
+
+// Opens a FIFO for writing once a few seconds have passed, again and again
+// until destroyed, so that a reader blocked on it gets its end of file and
+// the test fails instead of hanging.
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this]() {
+            run();
+        })
+    {
+    }
+
+    ~FifoWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (!m_stop) {
+            std::this_thread::sleep_for(20ms);
+            if (std::chrono::steady_clock::now() < deadline) {
+                continue;
+            }
+            // Fails while nobody reads; then nothing waits either.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
 QImage pixmapImage(const QColor &color)
 {
     return filledImage(QSize(16, 16), color);
@@ -85,6 +188,7 @@ private Q_SLOTS:
         loadThemeDefinitionQuietly();
         QCoreApplication::addLibraryPath(QStringLiteral(TEST_PLUGIN_DIR));
         qmlRegisterType<ProbeIcon>("IconTest", 1, 0, "ProbeIcon");
+        qmlRegisterType<TextureProbeIcon>("IconTest", 1, 0, "TextureProbeIcon");
     }
 
     void init()
@@ -781,6 +885,116 @@ private Q_SLOTS:
         QCOMPARE(scene.icon->status(), Icon::Ready);
         QVERIFY(!scene.icon->valid());
         COMPARE_PIXEL(scene.image, 16, 16, Black);
+    }
+
+    // Files that are not regular end in Error at once, with the fallback:
+    // opening a FIFO would wait for a writer, a device might never end.
+    void nonRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("asUrl");
+        QTest::newRow("fifo, file url") << u"fifo"_s << true;
+        QTest::newRow("fifo, path") << u"fifo"_s << false;
+        QTest::newRow("device") << u"device"_s << false;
+        QTest::newRow("folder") << u"folder"_s << true;
+    }
+
+    void nonRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, asUrl);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString path = folder.filePath(u"icon.png"_s);
+        std::unique_ptr<FifoWatchdog> watchdog;
+        if (kind == "fifo"_L1) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            watchdog = std::make_unique<FifoWatchdog>(path);
+        } else if (kind == "device"_L1) {
+            path = u"/dev/null"_s;
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+
+        IconScene scene;
+        QVERIFY(scene.loaded);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Icon: not reading .*: it is not a regular file$"_s));
+        QElapsedTimer timer;
+        timer.start();
+        scene.icon->setSource(asUrl ? QUrl::fromLocalFile(path).toString() : path);
+        scene.frame();
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        QCOMPARE(scene.icon->status(), Icon::Error);
+        COMPARE_PIXEL(scene.image, 16, 16, Magenta);
+
+        // Said once per source.
+        scene.icon->setSize(QSizeF(48, 48));
+        scene.frame();
+        QCOMPARE(scene.icon->status(), Icon::Error);
+    }
+
+    // An image beyond what the window can texture (8192 per side without a
+    // GPU) is made, or scaled down, to fit with its aspect ratio kept, and
+    // said once per item.
+    void oversizedImages_data()
+    {
+        QTest::addColumn<QSizeF>("itemSize");
+        QTest::addColumn<QVariant>("source");
+        QTest::addColumn<QSize>("textureSize");
+        QTest::addColumn<bool>("warns");
+
+        QTest::newRow("wide colour") << QSizeF(20000, 4) << QVariant(Blue) << QSize(8192, 1) << true;
+        QTest::newRow("tall brush") << QSizeF(3, 9000.5) << QVariant(QBrush(Blue)) << QSize(2, 8192) << true;
+        QTest::newRow("1e30 wide colour") << QSizeF(1e30, 4) << QVariant(Blue) << QSize(8192, 1) << true;
+        QTest::newRow("colour at the limit") << QSizeF(8192, 2) << QVariant(Blue) << QSize(8192, 2) << false;
+        QTest::newRow("image value") << QSizeF(32, 32) << QVariant(filledImage(QSize(10000, 20), Green)) << QSize(8192, 16) << true;
+    }
+
+    void oversizedImages()
+    {
+        QFETCH(QSizeF, itemSize);
+        QFETCH(QVariant, source);
+        QFETCH(bool, warns);
+
+        IconScene scene("TextureProbeIcon {}");
+        QVERIFY(scene.loaded);
+        auto icon = static_cast<TextureProbeIcon *>(scene.icon);
+        if (warns) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^Icon: a \\d+x\\d+ image is larger than the window can texture; drawing it at most 8192 pixels per side$"_s));
+        }
+        icon->setSize(itemSize);
+        icon->setSource(source);
+        scene.frame();
+        QCOMPARE(icon->status(), Icon::Ready);
+        QTEST(icon->textureSize(), "textureSize");
+
+        // Once per item.
+        if (warns) {
+            icon->setWidth(itemSize.width() + 1000);
+            scene.frame();
+            QVERIFY(icon->textureSize().width() <= 8192 && icon->textureSize().height() <= 8192);
+        }
+    }
+
+    // A colour in a 40000x40000 item costs one 8192x8192 image (256 MiB)
+    // and its texture, not the 6 GB of an image of the item's size.
+    void hugeColorMemory()
+    {
+        IconScene scene("TextureProbeIcon { width: 40000; height: 40000 }");
+        QVERIFY(scene.loaded);
+        auto icon = static_cast<TextureProbeIcon *>(scene.icon);
+        if (!resetPeakMemory()) {
+            QSKIP("The peak memory of the process cannot be reset here");
+        }
+        const qint64 before = peakMemory();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Icon: a 40000x40000 image is larger than the window can texture"_s));
+        icon->setSource(QColor(Blue));
+        scene.frame();
+        const qint64 growth = peakMemory() - before;
+        QCOMPARE(icon->textureSize(), QSize(8192, 8192));
+        QVERIFY2(growth < 1024, qPrintable(u"the peak grew by %1 MiB"_s.arg(growth)));
     }
 };
 

@@ -1,8 +1,11 @@
 #include <QEasingCurve>
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
+#include <QSGSimpleTextureNode>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <rhi/qrhi.h>
 
 #include "icontestsupport.h"
 #include "scene.h"
@@ -55,6 +58,33 @@ struct IconScene {
     QImage image;
 };
 
+// Also records the pixel size of the texture that shows the current image.
+class TextureProbeIcon : public ProbeIcon
+{
+    Q_OBJECT
+
+public:
+    QSize textureSize() const
+    {
+        QMutexLocker locker(&m_textureMutex);
+        return m_textureSize;
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override
+    {
+        node = ProbeIcon::updatePaintNode(node, data);
+        QSGTexture *texture = node ? static_cast<QSGSimpleTextureNode *>(node->lastChild()->firstChild())->texture() : nullptr;
+        QMutexLocker locker(&m_textureMutex);
+        m_textureSize = texture ? texture->textureSize() : QSize();
+        return node;
+    }
+
+private:
+    mutable QMutex m_textureMutex;
+    QSize m_textureSize;
+};
+
 QColor mix(const QColor &under, qreal underOpacity, const QColor &over, qreal overOpacity)
 {
     auto channel = [&](int a, int b) {
@@ -86,6 +116,7 @@ private Q_SLOTS:
         useTestIconTheme();
         loadThemeDefinitionQuietly();
         qmlRegisterType<ProbeIcon>("IconTest", 1, 0, "ProbeIcon");
+        qmlRegisterType<TextureProbeIcon>("IconTest", 1, 0, "TextureProbeIcon");
 
         Scene scene;
         QVERIFY(scene.load("Item {}"));
@@ -237,6 +268,27 @@ private Q_SLOTS:
         scene.frame();
         QVERIFY(sameColor(scene.pixel(8, 16), Qt::red));
         QVERIFY(sameColor(scene.pixel(24, 16), Qt::white));
+    }
+
+    // On the GPU the window's own texture limit bounds the image: a colour
+    // wider than it is made at that width, with its aspect ratio.
+    void windowTextureLimit()
+    {
+        IconScene scene("TextureProbeIcon {}");
+        QVERIFY(scene.loaded);
+        QVERIFY(scene.scene.window.rhi());
+        const int limit = scene.scene.window.rhi()->resourceLimit(QRhi::TextureSizeMax);
+        QVERIFY(limit > 0);
+        auto icon = static_cast<TextureProbeIcon *>(scene.icon);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Icon: a %1x4 image is larger than the window can texture; drawing it at most %2 pixels per side$"_s
+                                                                  .arg(limit + 5000)
+                                                                  .arg(limit)));
+        icon->setSize(QSizeF(limit + 5000, 4));
+        icon->setSource(QColor(Qt::blue));
+        scene.frame();
+        QCOMPARE(icon->status(), Icon::Ready);
+        QCOMPARE(icon->textureSize(), QSize(limit, 4 * limit / (limit + 5000)));
     }
 };
 

@@ -217,8 +217,36 @@ private Q_SLOTS:
         delete node;
     }
 
+    // Until the source has a texture, and whenever it has none, the node is
+    // a plain rectangle: a textured material would have nothing to sample.
+    void pendingTextureDrawsPlainRectangle()
+    {
+        Exposed<ShadowedTexture> texture;
+        texture.setSize(QSizeF(20, 20));
+        ProviderItem source;
+        texture.setSource(&source);
+        ShadowedRectangleNode *node = texture.frame();
+        QVERIFY(node);
+        QVERIFY(!dynamic_cast<ShadowedTextureNode *>(node));
+        QCOMPARE(texture.frame(node), node);
+
+        FakeTexture fake;
+        source.provider.current = &fake;
+        Q_EMIT source.provider.textureChanged();
+        node = texture.frame(node);
+        auto textureNode = dynamic_cast<ShadowedTextureNode *>(node);
+        QVERIFY(textureNode);
+        textureNode->preprocess();
+        QCOMPARE(static_cast<ShadowedTextureMaterial *>(materialOf(node))->textureSource, &fake);
+
+        source.provider.current = nullptr;
+        node = texture.frame(node);
+        QVERIFY(!dynamic_cast<ShadowedTextureNode *>(node));
+        delete node;
+    }
+
     // A source that is destroyed leaves the rectangle without one; an item
-    // that provides no texture is harmless.
+    // that provides no texture draws the plain rectangle.
     void sourceGoesAway()
     {
         Exposed<ShadowedTexture> texture;
@@ -226,8 +254,8 @@ private Q_SLOTS:
         auto source = std::make_unique<QQuickItem>();
         texture.setSource(source.get());
         ShadowedRectangleNode *node = texture.frame();
-        QVERIFY(dynamic_cast<ShadowedTextureNode *>(node));
-        static_cast<ShadowedTextureNode *>(node)->preprocess();
+        QVERIFY(node);
+        QVERIFY(!dynamic_cast<ShadowedTextureNode *>(node));
 
         QSignalSpy sourceSpy(&texture, &ShadowedTexture::sourceChanged);
         source.reset();

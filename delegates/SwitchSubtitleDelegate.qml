@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.vyx.tessaryn.platform
+
+// The base delegate with a subtitle under its text, and a tooltip with
+// both while either is elided.
+QQC2.SwitchDelegate {
+    id: delegate
+
+    property string subtitle
+
+    QQC2.ToolTip.text: text + (subtitle.length > 0 ? "\n\n" + subtitle : "")
+    QQC2.ToolTip.visible: (Settings.tabletMode ? down : hovered) && !!contentItem && !!contentItem.truncated // qmllint disable missing-property
+    QQC2.ToolTip.delay: Units.toolTipDelay
+
+    contentItem: IconTitleSubtitle {
+        icon: icon.fromControlsIcon(delegate.icon)
+        title: delegate.text
+        subtitle: delegate.subtitle
+        selected: delegate.highlighted || delegate.down
+        font: delegate.font
+    }
+}

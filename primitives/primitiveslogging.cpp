@@ -1,0 +1,3 @@
+#include "primitiveslogging.h"
+
+Q_LOGGING_CATEGORY(TessarynPrimitivesLog, "wexo.tessaryn.primitives", QtWarningMsg)
