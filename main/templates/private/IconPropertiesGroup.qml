@@ -15,14 +15,11 @@ QtObject {
     property real height
 
     // Follows the fields of a Controls icon group from now on, dropping
-    // whatever this group held before. Returns the group itself.
+    // whatever this group held before; anything else leaves the group as
+    // it is. Returns the group itself.
     function fromControlsIcon(icon) {
-        if (icon === null || icon === undefined) {
-            return group;
-        }
-        if (typeof icon !== "object" || !("name" in icon) || !("source" in icon) || !("color" in icon)
+        if (icon === null || typeof icon !== "object" || !("name" in icon) || !("source" in icon) || !("color" in icon)
                 || !("width" in icon) || !("height" in icon)) {
-            console.warn("IconPropertiesGroup.fromControlsIcon: not an icon group:", icon);
             return group;
         }
         group.name = Qt.binding(() => icon.name);
