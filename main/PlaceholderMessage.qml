@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as P
 
@@ -22,7 +23,9 @@ ColumnLayout {
     property string explanation
     // Only its name and source are read; the source wins.
     property P.ActionIconGroup icon: P.ActionIconGroup {}
-    property alias helpfulAction: actionButton.action
+    // Held here rather than only by the button, whose pointer forgets a
+    // destroyed action without telling anyone: this property notifies.
+    property T.Action helpfulAction: null
     readonly property alias hoveredLink: label.hoveredLink
 
     signal linkHovered(string link)
@@ -103,7 +106,8 @@ ColumnLayout {
     QQC2.Button {
         id: actionButton
 
-        visible: action?.enabled ?? false
+        action: root.helpfulAction
+        visible: root.helpfulAction?.enabled ?? false
 
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Units.gridUnit
