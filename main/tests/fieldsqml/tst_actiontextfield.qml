@@ -198,13 +198,19 @@ TestCase {
 
         const start = Date.now();
         hidden.visible = false;
-        tryCompare(tested._rightActionsRow, "width", after - spacing);
+        // The text slides: the padding passes through values in between
+        // and arrives a long duration (200 ms) later.
+        const seen = [];
+        while (tested.rightPadding !== after && Date.now() - start < 2000) {
+            seen.push(tested.rightPadding);
+            wait(10);
+        }
+        const elapsed = Date.now() - start;
+        compare(tested.rightPadding, after);
+        verify(elapsed >= Tessaryn.Units.longDuration - 20, elapsed);
+        verify(seen.some(value => value < before && value > after), seen);
+        compare(tested._rightActionsRow.width, after - spacing);
         verify(!icons(tested._rightActionsRow)[1].visible);
-        // InOutQuad over longDuration (200 ms): well under way half-way.
-        wait(100);
-        verify(tested.rightPadding < before && tested.rightPadding > after, tested.rightPadding);
-        tryCompare(tested, "rightPadding", after, 1000);
-        verify(Date.now() - start >= Tessaryn.Units.longDuration - 20);
     }
 
     // A plain Controls action has no visible flag and always shows; its
@@ -445,5 +451,11 @@ TestCase {
         mouseRelease(tested, tested.width / 2, tested.height / 2);
         tryVerify(() => !toolTip.visible);
         verify(tested.activeFocus);
+
+        // Watching presses takes nothing from the text's own dragging.
+        tested.text = "drag over these words";
+        mouseDrag(tested, tested.leftPadding + 1, tested.height / 2, tested.width / 2, 0);
+        verify(tested.selectedText.length > 3, tested.selectedText);
+        compare(tested.text, "drag over these words");
     }
 }

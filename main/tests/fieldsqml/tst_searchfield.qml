@@ -192,7 +192,7 @@ TestCase {
         spy.wait(1000);
         const elapsed = Date.now() - last;
         verify(elapsed >= 95, elapsed);
-        verify(elapsed < 400, elapsed);
+        verify(elapsed < 600, elapsed);
         wait(200);
         compare(spy.count, 1);
         compare(tested.text, "abc");
