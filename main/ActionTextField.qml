@@ -46,15 +46,13 @@ QQC2.TextField {
 
         enabled: root.visible && root.enabled
 
+        onActivated: {
+            root.forceActiveFocus(Qt.ShortcutFocusReason);
+            root.selectAll();
+        }
         // Several visible fields with one sequence make it ambiguous: each
         // press then reaches the next of them in turn.
-        onActivated: root._focusFromShortcut()
-        onActivatedAmbiguously: root._focusFromShortcut()
-    }
-
-    function _focusFromShortcut() {
-        forceActiveFocus(Qt.ShortcutFocusReason);
-        selectAll();
+        onActivatedAmbiguously: activated()
     }
 
     QQC2.ToolTip {
