@@ -1,0 +1,185 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "units.h"
+
+using namespace Qt::StringLiterals;
+
+// Creates a dialog with a title, Ok and Cancel and a column of labels in a
+// scroll view, then opens and closes it, each open and each close waiting
+// until it has opened (closed) and a frame has been swapped; the Tessaryn Dialog against a Qt
+// Quick Controls Dialog holding a ScrollView of the same content. Prints the
+// mean creation time and the mean time of one open-and-close cycle.
+
+namespace
+{
+constexpr int creations = 100;
+constexpr int cycles = 100;
+
+const QByteArray tessarynScene = R"(
+import QtQuick
+import QtQuick.Controls
+import org.vyx.tessaryn.dialogs as Dialogs
+
+Dialogs.Dialog {
+    title: "Benchmark"
+    standardButtons: Dialog.Ok | Dialog.Cancel
+    Column {
+        Repeater {
+            model: 20
+            Label {
+                required property int index
+                text: "Row " + index + " of the dialog's content"
+            }
+        }
+    }
+}
+)";
+
+const QByteArray qtScene = R"(
+import QtQuick
+import QtQuick.Controls
+
+Dialog {
+    title: "Benchmark"
+    standardButtons: Dialog.Ok | Dialog.Cancel
+    anchors.centerIn: parent
+    ScrollView {
+        Column {
+            Repeater {
+                model: 20
+                Label {
+                    required property int index
+                    text: "Row " + index + " of the dialog's content"
+                }
+            }
+        }
+    }
+}
+)";
+
+struct Figures {
+    double createMs = -1;
+    double cycleMs = -1;
+};
+
+// Spins the event loop, one frame after another, until a frame has been
+// swapped with the condition met; false on time-out.
+template<typename Condition>
+bool waitFor(QQuickWindow *window, Condition condition)
+{
+    QEventLoop loop;
+    const auto frames = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (condition()) {
+            loop.quit();
+        } else {
+            window->update();
+        }
+    });
+    QTimer::singleShot(10000, &loop, [&] {
+        loop.exit(1);
+    });
+    window->update();
+    const int result = loop.exec();
+    QObject::disconnect(frames);
+    return result == 0;
+}
+
+Figures measure(const QByteArray &scene, const char *name)
+{
+    QQuickWindow window;
+    window.resize(800, 600);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    // Transitions of no length: the cycle measures the dialog, not the animation.
+    engine.singletonInstance<Tessaryn::Platform::Units *>(u"org.vyx.tessaryn.platform"_s, u"Units"_s)->setLongDuration(0);
+
+    QQmlComponent dialogComponent(&engine);
+    dialogComponent.setData(scene, QUrl(u"file:///bench/"_s + QLatin1StringView(name) + u".qml"_s));
+    if (!dialogComponent.isReady()) {
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(dialogComponent.errorString()));
+        return {};
+    }
+    QQmlComponent *component = &dialogComponent;
+
+    window.show();
+    if (!waitFor(&window, [] {
+            return true;
+        })) {
+        std::fprintf(stderr, "%s: no frame\n", name);
+        return {};
+    }
+
+    Figures figures;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < creations; ++i) {
+        std::unique_ptr<QObject> dialog(component->createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.contentItem())}}));
+        if (!dialog) {
+            std::fprintf(stderr, "%s: %s\n", name, qPrintable(component->errorString()));
+            return {};
+        }
+    }
+    figures.createMs = double(timer.nsecsElapsed()) / 1e6 / creations;
+
+    std::unique_ptr<QObject> dialog(component->createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.contentItem())}}));
+    // One cycle before measuring, so that first-use costs stay out.
+    for (int i = -1; i < cycles; ++i) {
+        if (i == 0) {
+            timer.restart();
+        }
+        QMetaObject::invokeMethod(dialog.get(), "open");
+        if (!waitFor(&window, [&] {
+                return dialog->property("opened").toBool();
+            })) {
+            std::fprintf(stderr, "%s: not opened\n", name);
+            return {};
+        }
+        QMetaObject::invokeMethod(dialog.get(), "close");
+        if (!waitFor(&window, [&] {
+                return !dialog->property("visible").toBool();
+            })) {
+            std::fprintf(stderr, "%s: not closed\n", name);
+            return {};
+        }
+    }
+    figures.cycleMs = double(timer.nsecsElapsed()) / 1e6 / cycles;
+    return figures;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    // Frames as fast as they render, not paced by the display.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    qputenv("QSG_RENDER_LOOP", "basic");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    }
+
+    QGuiApplication app(argc, argv);
+
+    const Figures ours = measure(tessarynScene, "Tessaryn");
+    const Figures qt = measure(qtScene, "Qt");
+    if (ours.createMs < 0 || qt.createMs < 0 || ours.cycleMs < 0 || qt.cycleMs < 0) {
+        return 1;
+    }
+    std::printf("%d creations, %d open-and-close cycles\n", creations, cycles);
+    std::printf("%-10s %12s %12s %8s\n", "", "Tessaryn ms", "Qt ms", "ratio");
+    std::printf("%-10s %12.3f %12.3f %8.2f\n", "creation", ours.createMs, qt.createMs, ours.createMs / qt.createMs);
+    std::printf("%-10s %12.3f %12.3f %8.2f\n", "cycle", ours.cycleMs, qt.cycleMs, ours.cycleMs / qt.cycleMs);
+    return 0;
+}
