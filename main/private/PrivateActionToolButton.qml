@@ -81,6 +81,14 @@ QQC2.ToolButton {
 
     onMenuActionsChanged: _updateMenu()
     Component.onCompleted: _updateMenu()
+    Component.onDestruction: {
+        // A menu still being made would arrive without its button.
+        if (_menuIncubator?.status === Component.Loading) {
+            _menuIncubator.onStatusChanged = () => {};
+            _menuIncubator.forceCompletion();
+            _menuIncubator.object?.destroy();
+        }
+    }
 
     onToggled: {
         if (menuActions.length === 0) {
