@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
@@ -108,20 +110,29 @@ QQC2.ToolButton {
         }
     }
 
-    QQC2.ToolTip {
-        id: toolTip
+    // The tooltip only ever shows while the button is hovered: it is made
+    // then, so that a row of buttons does not carry a popup per button.
+    Loader {
+        id: toolTipLoader
 
-        text: {
-            const action = control.action;
-            if (!action) {
-                return "";
+        active: control.hovered
+
+        sourceComponent: QQC2.ToolTip {
+            id: toolTip
+
+            parent: control
+            text: {
+                const action = control.action;
+                if (!action) {
+                    return "";
+                }
+                const tooltip = action instanceof Action ? (action as Action).tooltip : "";
+                if (tooltip.length > 0) {
+                    return tooltip;
+                }
+                return control.display === QQC2.Button.IconOnly ? action.text : "";
             }
-            const tooltip = action instanceof Action ? (action as Action).tooltip : "";
-            if (tooltip.length > 0) {
-                return tooltip;
-            }
-            return control.display === QQC2.Button.IconOnly ? action.text : "";
+            visible: control.hovered && text.length > 0 && !((control.menu as T.Popup)?.visible ?? false) && !control.pressed
         }
-        visible: control.hovered && text.length > 0 && !((control.menu as T.Popup)?.visible ?? false) && !control.pressed
     }
 }

@@ -75,8 +75,14 @@ TestCase {
         return button
     }
 
-    function toolTipOf(button) {
-        return button.data.find(child => child instanceof T.ToolTip)
+    // The button's tooltip, made once the pointer is over the button.
+    function hoveredToolTip(button) {
+        mouseMove(testCase, testCase.width - 5, testCase.height - 5)
+        mouseMove(button, 5, 5)
+        tryVerify(() => button.hovered)
+        const loader = button.children.find(child => child instanceof Loader)
+        tryVerify(() => loader.item instanceof T.ToolTip)
+        return loader.item
     }
 
     function entryTexts(menu) {
@@ -311,17 +317,21 @@ TestCase {
     }
 
     function test_toolTipText(data) {
+        Harness.setDesktop()
         const action = data.noAction ? null : makeAction("Cut", { tooltip: data.tooltip })
         const button = makeButton(action, { display: data.display })
-        compare(toolTipOf(button).text, data.text)
+        const toolTip = hoveredToolTip(button)
+        compare(toolTip.text, data.text)
+        tryCompare(toolTip, "visible", data.text !== "")
+        compare(toolTip.parent, button)
     }
 
     function test_toolTipOnHover() {
         Harness.setDesktop()
         const button = makeButton(makeParent("Cut", ["Child"]), { display: QQC2.Button.IconOnly })
-        const toolTip = toolTipOf(button)
-        mouseMove(button, 5, 5)
+        const toolTip = hoveredToolTip(button)
         tryCompare(toolTip, "visible", true)
+        compare(toolTip.text, "Cut")
         compare(toolTip.delay, 0)
         // Not while the menu is open.
         mouseClick(button)
@@ -329,8 +339,16 @@ TestCase {
         verify(!toolTip.visible)
         mouseClick(button)
         tryCompare(button.menu, "visible", false)
+        mousePress(button)
+        verify(!toolTip.visible)
+        mouseRelease(button)
+        tryCompare(button.menu, "opened", true)
+        mouseClick(button)
+        tryCompare(button.menu, "visible", false)
         mouseMove(testCase, testCase.width - 5, testCase.height - 5)
-        tryCompare(toolTip, "visible", false)
+        tryCompare(button, "hovered", false)
+        const loader = button.children.find(child => child instanceof Loader)
+        compare(loader.item, null)
     }
 
     function test_menuItemToolTip() {
