@@ -58,6 +58,8 @@ QQC2.Menu {
                     return;
                 }
                 const own = action instanceof Action ? action as Action : null;
+                // Children make a sub-menu, also for an action that has a
+                // display component.
                 // Owned by the menu's content so that they live as long as
                 // the menu holds them.
                 const owner = root.contentItem;

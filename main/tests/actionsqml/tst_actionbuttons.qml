@@ -329,6 +329,7 @@ TestCase {
     function test_toolTipOnHover() {
         Harness.setDesktop()
         const button = makeButton(makeParent("Cut", ["Child"]), { display: QQC2.Button.IconOnly })
+        tryVerify(() => button.menu !== null)
         const toolTip = hoveredToolTip(button)
         tryCompare(toolTip, "visible", true)
         compare(toolTip.text, "Cut")

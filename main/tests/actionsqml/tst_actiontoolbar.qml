@@ -395,7 +395,9 @@ TestCase {
 
     function test_actionsDestroyed() {
         const actions = makeActions("Cut Copy:H")
-        const bar = makeBar(actions)
+        // A null entry is left out.
+        const bar = makeBar([actions[0], null, actions[1]])
+        compare(bar.actions.length, 2)
         waitForLayout(bar, "Cut")
         actions[1].destroy()
         tryVerify(() => !moreButtonOf(bar).visible)
