@@ -214,6 +214,17 @@ TestCase {
         verify(!button.checked)
     }
 
+    // Destroyed with its menu open.
+    function test_destroyedWhileOpen() {
+        const button = createTemporaryObject(buttonComponent, testCase, { action: makeParent("Edit", ["Cut", "Copy"]) })
+        heldMenu = openMenu(button)
+        compare(heldMenu.count, 2)
+        button.destroy()
+        tryCompare(testCase, "heldMenu", null)
+    }
+
+    property QtObject heldMenu
+
     // Destroyed while its menu is still being made.
     function test_destroyedWhileIncubating() {
         const button = createTemporaryObject(buttonComponent, testCase, { action: makeParent("Edit", ["Cut"]) })
