@@ -59,11 +59,12 @@ function(_tessaryn_test_properties name renderer)
 endfunction()
 
 # tessaryn_add_test(NAME SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...] [RENDERER])
-# A C++ Qt Test executable run by ctest.
+# A C++ Qt Test executable run by ctest; it reaches the header-only fixtures
+# of testsupport/kit (TessarynTestKit), which link no Tessaryn library.
 function(tessaryn_add_test name)
     cmake_parse_arguments(arg "RENDERER" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     qt_add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    target_link_libraries(${name} PRIVATE Qt6::Test TessarynTestKit ${arg_LIBRARIES})
     _tessaryn_test_target_properties(${name})
     add_test(NAME ${name} COMMAND ${name})
     _tessaryn_test_properties(${name} "${arg_RENDERER}" ${arg_ENVIRONMENT})

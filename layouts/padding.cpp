@@ -6,14 +6,16 @@
 
 namespace
 {
-enum Side {
-    Left = 1,
-    Top = 2,
-    Right = 4,
-    Bottom = 8,
-    Horizontal = Left | Right,
-    Vertical = Top | Bottom,
-    AllSides = Horizontal | Vertical,
+// The sides a padding change can move, as a mask. The names must not be
+// QQuickItem's own Left, Top, Right and Bottom, which win inside Padding.
+enum PaddingSide {
+    LeftSide = 1,
+    TopSide = 2,
+    RightSide = 4,
+    BottomSide = 8,
+    HorizontalSides = LeftSide | RightSide,
+    VerticalSides = TopSide | BottomSide,
+    AllSides = HorizontalSides | VerticalSides,
 };
 
 // A padding that can be set explicitly; unset, it follows a wider one.
@@ -114,16 +116,16 @@ void PaddingPrivate::announce(const Effective &before, int sides)
         return !qFuzzyCompare(a, b);
     };
 
-    if ((sides & Left) && changed(before.left, now.left)) {
+    if ((sides & LeftSide) && changed(before.left, now.left)) {
         Q_EMIT q->leftPaddingChanged();
     }
-    if ((sides & Top) && changed(before.top, now.top)) {
+    if ((sides & TopSide) && changed(before.top, now.top)) {
         Q_EMIT q->topPaddingChanged();
     }
-    if ((sides & Right) && changed(before.right, now.right)) {
+    if ((sides & RightSide) && changed(before.right, now.right)) {
         Q_EMIT q->rightPaddingChanged();
     }
-    if ((sides & Bottom) && changed(before.bottom, now.bottom)) {
+    if ((sides & BottomSide) && changed(before.bottom, now.bottom)) {
         Q_EMIT q->bottomPaddingChanged();
     }
     // These read as effective values, so they follow every change of them,
@@ -228,12 +230,12 @@ qreal Padding::horizontalPadding() const
 
 void Padding::setHorizontalPadding(qreal padding)
 {
-    d->write(d->horizontalPadding, padding, Horizontal);
+    d->write(d->horizontalPadding, padding, HorizontalSides);
 }
 
 void Padding::resetHorizontalPadding()
 {
-    d->reset(d->horizontalPadding, Horizontal);
+    d->reset(d->horizontalPadding, HorizontalSides);
 }
 
 qreal Padding::verticalPadding() const
@@ -243,12 +245,12 @@ qreal Padding::verticalPadding() const
 
 void Padding::setVerticalPadding(qreal padding)
 {
-    d->write(d->verticalPadding, padding, Vertical);
+    d->write(d->verticalPadding, padding, VerticalSides);
 }
 
 void Padding::resetVerticalPadding()
 {
-    d->reset(d->verticalPadding, Vertical);
+    d->reset(d->verticalPadding, VerticalSides);
 }
 
 qreal Padding::leftPadding() const
@@ -258,12 +260,12 @@ qreal Padding::leftPadding() const
 
 void Padding::setLeftPadding(qreal padding)
 {
-    d->write(d->leftPadding, padding, Left);
+    d->write(d->leftPadding, padding, LeftSide);
 }
 
 void Padding::resetLeftPadding()
 {
-    d->reset(d->leftPadding, Left);
+    d->reset(d->leftPadding, LeftSide);
 }
 
 qreal Padding::topPadding() const
@@ -273,12 +275,12 @@ qreal Padding::topPadding() const
 
 void Padding::setTopPadding(qreal padding)
 {
-    d->write(d->topPadding, padding, Top);
+    d->write(d->topPadding, padding, TopSide);
 }
 
 void Padding::resetTopPadding()
 {
-    d->reset(d->topPadding, Top);
+    d->reset(d->topPadding, TopSide);
 }
 
 qreal Padding::rightPadding() const
@@ -288,12 +290,12 @@ qreal Padding::rightPadding() const
 
 void Padding::setRightPadding(qreal padding)
 {
-    d->write(d->rightPadding, padding, Right);
+    d->write(d->rightPadding, padding, RightSide);
 }
 
 void Padding::resetRightPadding()
 {
-    d->reset(d->rightPadding, Right);
+    d->reset(d->rightPadding, RightSide);
 }
 
 qreal Padding::bottomPadding() const
@@ -303,12 +305,12 @@ qreal Padding::bottomPadding() const
 
 void Padding::setBottomPadding(qreal padding)
 {
-    d->write(d->bottomPadding, padding, Bottom);
+    d->write(d->bottomPadding, padding, BottomSide);
 }
 
 void Padding::resetBottomPadding()
 {
-    d->reset(d->bottomPadding, Bottom);
+    d->reset(d->bottomPadding, BottomSide);
 }
 
 qreal Padding::availableWidth() const

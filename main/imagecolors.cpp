@@ -1,8 +1,12 @@
 #include "imagecolors.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QImageReader>
+#include <QPromise>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -15,6 +19,12 @@
 #include "platformtheme.h"
 #include "tessarynlogging.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -22,21 +32,79 @@ namespace
 // Item grabs and icons are rendered at this size.
 constexpr QSize RenderSize(128, 128);
 
-// Runs on the thread pool.
-QImage loadImage(const QString &source)
+// The file an image source names, as the image reader takes it.
+QString sourceFileName(const QString &source)
 {
     const QUrl url(source);
-    QString fileName = source;
     if (url.isLocalFile()) {
-        fileName = url.toLocalFile();
-    } else if (url.scheme() == "qrc"_L1) {
+        return url.toLocalFile();
+    }
+    if (url.scheme() == "qrc"_L1) {
         const QString path = url.path(QUrl::FullyDecoded);
-        fileName = path.startsWith(u'/') ? u':' + path : ":/"_L1 + path;
+        return path.startsWith(u'/') ? u':' + path : ":/"_L1 + path;
+    }
+    return source;
+}
+
+// Whether the file exists but cannot be read as an image without blocking
+// or reading for ever: a FIFO, a device, a socket, a directory.
+bool isNonRegularFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.exists() && !info.isFile();
+}
+
+// Runs on the thread pool. Only regular files are read: opening a FIFO
+// blocks until a writer comes, so the file is opened without blocking and
+// checked before anything is read.
+QImage loadImage(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    if (!fileName.startsWith(u':')) {
+        const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            return {};
+        }
+        struct stat status;
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
+            return {};
+        }
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return {};
+        }
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        return reader.read();
+    }
+#endif
+    if (isNonRegularFile(fileName)) {
+        return {};
     }
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
+
+// Keeps an item grab alive until the render thread is done with it: on the
+// threaded render loop the grab renders and posts its completion from that
+// thread, so releasing it before the completion arrives frees an object in
+// use. The window takes it along when it goes, rendering nothing more.
+class PendingGrab : public QObject
+{
+public:
+    PendingGrab(const QSharedPointer<QQuickItemGrabResult> &grab, QQuickWindow *window)
+        : QObject(window)
+        , m_grab(grab)
+    {
+        connect(grab.data(), &QQuickItemGrabResult::ready, this, &QObject::deleteLater);
+    }
+
+private:
+    const QSharedPointer<QQuickItemGrabResult> m_grab;
+};
 
 QImage renderIcon(const QIcon &icon)
 {
@@ -76,7 +144,10 @@ ImageColors::ImageColors(QObject *parent)
 {
 }
 
-ImageColors::~ImageColors() = default;
+ImageColors::~ImageColors()
+{
+    cancelPaletteJob();
+}
 
 QVariant ImageColors::source() const
 {
@@ -101,12 +172,19 @@ void ImageColors::setSource(const QVariant &source)
         setSourceImage(renderIcon(source.value<QIcon>()));
     } else if (source.canConvert<QString>()) {
         const QString name = source.toString();
-        if (!QIcon::hasThemeIcon(name)) {
+        const QString fileName = sourceFileName(name);
+        // The icon lookup reads a file that an absolute path names.
+        const bool lookupBlocks = QDir::isAbsolutePath(fileName) && isNonRegularFile(fileName);
+        if (!lookupBlocks && QIcon::hasThemeIcon(name)) {
+            setSourceImage(renderIcon(QIcon::fromTheme(name)));
+        } else if (lookupBlocks || isNonRegularFile(fileName)) {
+            qCWarning(TessarynLog) << "ImageColors: cannot read" << fileName << "(not a regular file)";
+            setSourceImage(QImage());
+        } else {
             // The source follows once the file is read.
-            startImageLoad(source, name);
+            startImageLoad(source, fileName);
             return;
         }
-        setSourceImage(renderIcon(QIcon::fromTheme(name)));
     } else {
         return;
     }
@@ -194,12 +272,15 @@ void ImageColors::update()
         if (!m_grab) {
             return;
         }
-        connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this] {
-            const QSharedPointer<QQuickItemGrabResult> grab = std::exchange(m_grab, {});
-            disconnect(grab.data(), nullptr, this, nullptr);
+        new PendingGrab(m_grab, window);
+        QQuickItemGrabResult *grab = m_grab.data();
+        connect(grab, &QQuickItemGrabResult::ready, this, [this, grab] {
+            // A grab dropped since only completes.
+            if (m_grab.data() != grab) {
+                return;
+            }
             m_sourceImage = grab->image();
-            // The grab is still delivering its signal: release it afterwards.
-            QMetaObject::invokeMethod(this, [grab] {}, Qt::QueuedConnection);
+            dropGrab();
             startPaletteJob();
         });
         return;
@@ -229,7 +310,15 @@ void ImageColors::startPaletteJob()
         Q_EMIT paletteChanged();
     });
     m_paletteWatcher = watcher;
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &PaletteAlgorithm::computePalette, m_sourceImage));
+    // A superseded job is cancelled and stops at its next step.
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [](QPromise<ImageData> &promise, const QImage &image) {
+        ImageData data = PaletteAlgorithm::computePalette(image, [&promise] {
+            return promise.isCanceled();
+        });
+        if (!promise.isCanceled()) {
+            promise.addResult(std::move(data));
+        }
+    }, m_sourceImage));
 }
 
 void ImageColors::cancelPaletteJob()

@@ -1,12 +1,14 @@
 #include "mnemonicattached.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
-#include <QRegularExpression>
+#include <QSet>
 
 #include "mnemoniceventfilter.h"
 
@@ -48,76 +50,206 @@ int baseWeight(MnemonicAttached::ControlType type)
 }
 
 // "&" in front of any other character goes; "&&" stays.
-const QRegularExpression &markerExpression()
+QString withoutMarkerAmpersands(const QString &text)
 {
-    static const QRegularExpression expression(u"\\&([^\\&])"_s);
-    return expression;
+    QString result;
+    result.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u'&' && i + 1 < size && text[i + 1] != u'&') {
+            ++i;
+        }
+        result.append(text[i]);
+    }
+    return result;
 }
 
-// Drops an accelerator group such as the "(F)" that CJK labels append, when
-// s[p] is the letter inside the parentheses.
-void removeAcceleratorGroup(QString &s, qsizetype p)
+// The label text being rewritten in one pass: the part already passed
+// over is in done, the rest is text from position next on. Positions are
+// those of done followed by the rest, as if the text were edited in place.
+class LabelRewrite
 {
-    if (p < 1 || p + 1 >= s.size() || s[p - 1] != u'(' || s[p + 1] != u')' || !s[p].isLetterOrNumber()) {
-        return;
+public:
+    explicit LabelRewrite(const QString &text)
+        : text(text)
+    {
+        done.reserve(text.size());
     }
-    qsizetype before = -1;
-    for (qsizetype i = p - 2; i >= 0; --i) {
-        if (s[i].isLetterOrNumber()) {
-            before = i;
-            break;
-        }
-    }
-    qsizetype after = s.size();
-    for (qsizetype i = p + 2; i < s.size(); ++i) {
-        if (s[i].isLetterOrNumber()) {
-            after = i;
-            break;
-        }
-    }
-    if (before == -1) {
-        s.remove(p - 1, after - (p - 1));
-    } else if (after == s.size()) {
-        s.remove(before + 1, p + 1 - before);
-    }
-}
 
-QString removeAcceleratorMarker(QString s)
+    qsizetype size() const
+    {
+        return done.size() + text.size() - next;
+    }
+
+    // The character at position done.size() + offset.
+    QChar ahead(qsizetype offset) const
+    {
+        return text[next + offset];
+    }
+
+    qsizetype remaining() const
+    {
+        return text.size() - next;
+    }
+
+    // How many characters of the rest come before the next c.
+    qsizetype distanceTo(QChar c) const
+    {
+        const qsizetype at = text.indexOf(c, next);
+        return at == -1 ? remaining() : at - next;
+    }
+
+    // Passes over count characters of the rest as they are.
+    void keep(qsizetype count)
+    {
+        count = qMin(count, remaining());
+        done.append(QStringView(text).mid(next, count));
+        next += count;
+    }
+
+    void skip(qsizetype count)
+    {
+        next += qMin(count, remaining());
+    }
+
+    QString result()
+    {
+        keep(remaining());
+        return done;
+    }
+
+    // Drops an accelerator group such as the "(F)" that CJK labels append,
+    // when the letter inside the parentheses is the first character of the
+    // rest and the "(" ends done. Returns how many characters of what is
+    // now the rest were before the letter's position: they are to be kept
+    // unsearched.
+    qsizetype removeAcceleratorGroup()
+    {
+        const qsizetype p = done.size();
+        if (p < 1 || remaining() < 2 || done[p - 1] != u'(' || ahead(1) != u')' || !ahead(0).isLetterOrNumber()) {
+            return 0;
+        }
+        qsizetype before = -1;
+        for (qsizetype i = p - 2; i >= 0; --i) {
+            if (done[i].isLetterOrNumber()) {
+                before = i;
+                break;
+            }
+        }
+        // The first letter or number after the ")", as an offset in the rest.
+        qsizetype after = remaining();
+        for (qsizetype i = 2; i < remaining(); ++i) {
+            if (ahead(i).isLetterOrNumber()) {
+                after = i;
+                break;
+            }
+        }
+        if (before == -1) {
+            // The group and what follows it up to the next letter or number.
+            done.chop(1);
+            skip(after);
+            return 1;
+        }
+        if (after == remaining()) {
+            // The group and the non-letters between the text and it.
+            done.truncate(before + 1);
+            skip(2);
+            return p - (before + 1);
+        }
+        return 0;
+    }
+
+    QString done;
+
+private:
+    const QString &text;
+    qsizetype next = 0;
+};
+
+// Removes the "&" markers ("&&" stands for one "&") and the accelerator
+// groups that go with them, in one pass.
+QString removeAcceleratorMarker(const QString &s)
 {
+    LabelRewrite rewrite(s);
     bool markerRemoved = false;
-    qsizetype from = 0;
-    qsizetype at;
-    while ((at = s.indexOf(u'&', from)) != -1) {
-        if (at + 1 == s.size()) {
+    while (rewrite.remaining() > 0) {
+        if (const qsizetype run = rewrite.distanceTo(u'&'); run != 0) {
+            rewrite.keep(run);
+            continue;
+        }
+        if (rewrite.remaining() == 1) {
             break;
         }
-        const QChar next = s[at + 1];
-        if (next.isLetterOrNumber()) {
-            s.remove(at, 1);
-            removeAcceleratorGroup(s, at);
+        const QChar following = rewrite.ahead(1);
+        if (following.isLetterOrNumber()) {
+            rewrite.skip(1);
             markerRemoved = true;
-        } else if (next == u'&') {
-            s.remove(at, 1);
+            // The search goes on after the marked character.
+            rewrite.keep(rewrite.removeAcceleratorGroup() + 1);
+        } else if (following == u'&') {
+            rewrite.skip(1);
+            rewrite.keep(1);
+        } else {
+            rewrite.keep(1);
         }
-        from = at + 1;
     }
+    QString result = rewrite.result();
     if (markerRemoved) {
-        return s;
+        return result;
     }
 
     // CJK labels may carry a group without a marker.
-    const bool hasCjk = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+    const bool hasCjk = std::any_of(result.cbegin(), result.cend(), [](QChar c) {
         return c.unicode() > 0x2DFF;
     });
-    if (hasCjk) {
-        qsizetype open = 0;
-        while ((open = s.indexOf(u'(', open)) != -1) {
-            ++open;
-            removeAcceleratorGroup(s, open);
-        }
+    if (!hasCjk) {
+        return result;
     }
-    return s;
+    const QString withoutMarkers = std::move(result);
+    LabelRewrite groups(withoutMarkers);
+    while (groups.remaining() > 0) {
+        groups.keep(groups.distanceTo(u'(') + 1);
+        groups.keep(groups.removeAcceleratorGroup());
+    }
+    return groups.result();
 }
+
+// The label without markers as rich text that shows it as it is.
+QString plainRichText(const QString &label)
+{
+    return removeAcceleratorMarker(label).toHtmlEscaped();
+}
+
+// The smallest weight from a given one on that no character has taken yet,
+// found in near-constant time: long labels give thousands of characters
+// the same starting weight.
+class FreeWeights
+{
+public:
+    explicit FreeWeights(qsizetype count)
+        : m_next(count)
+    {
+        std::iota(m_next.begin(), m_next.end(), 0);
+    }
+
+    int find(int weight)
+    {
+        int free = weight;
+        while (m_next[free] != free) {
+            m_next[free] = m_next[m_next[free]];
+            free = m_next[free];
+        }
+        return free;
+    }
+
+    void take(int weight)
+    {
+        m_next[weight] = weight + 1;
+    }
+
+private:
+    std::vector<int> m_next;
+};
 
 }
 
@@ -152,7 +284,7 @@ void MnemonicAttached::setLabel(const QString &label)
 
 QString MnemonicAttached::richTextLabel() const
 {
-    return m_displayedLabel.isEmpty() ? removeAcceleratorMarker(m_label) : m_displayedLabel;
+    return m_displayedLabel.isEmpty() ? plainRichText(m_label) : m_displayedLabel;
 }
 
 QString MnemonicAttached::mnemonicLabel() const
@@ -188,7 +320,7 @@ void MnemonicAttached::setControlType(ControlType type)
     }
     m_controlType = type;
     m_baseWeight = baseWeight(type);
-    m_weight = m_weights.isEmpty() ? m_baseWeight : m_baseWeight + m_weights.lastKey();
+    m_weight = m_baseWeight + m_topWeight;
     Q_EMIT controlTypeChanged();
 }
 
@@ -214,7 +346,7 @@ void MnemonicAttached::setActive(bool active)
             Q_EMIT richTextLabelChanged();
         }
     } else {
-        m_displayedLabel = removeAcceleratorMarker(m_label);
+        m_displayedLabel = plainRichText(m_label);
         Q_EMIT richTextLabelChanged();
     }
     Q_EMIT activeChanged();
@@ -229,10 +361,13 @@ MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
 // weigh more.
 void MnemonicAttached::calculateWeights()
 {
-    m_weights.clear();
     const qsizetype length = m_label.size();
+    m_weights.assign(size_t(253 + length), QChar());
+    m_topWeight = 0;
     bool wordStart = true;
     bool wanted = false;
+    // No weight starts above 51 + 150 + 50; each character moves one up.
+    FreeWeights freeWeights(253 + length);
     for (qsizetype i = 0; i < length; ++i) {
         const QChar c = m_label[i];
         if (!c.isLetterOrNumber() && c != u'&') {
@@ -261,15 +396,15 @@ void MnemonicAttached::calculateWeights()
             continue;
         }
 
-        while (m_weights.contains(weight)) {
-            ++weight;
-        }
+        weight = freeWeights.find(weight);
         if (c != u'&') {
-            m_weights.insert(weight, c);
+            freeWeights.take(weight);
+            m_weights[size_t(weight)] = c;
+            m_topWeight = std::max(m_topWeight, weight);
         }
         wanted = false;
     }
-    m_weight = m_weights.isEmpty() ? m_baseWeight : m_baseWeight + m_weights.lastKey();
+    m_weight = m_baseWeight + m_topWeight;
 }
 
 void MnemonicAttached::updateSequence()
@@ -284,11 +419,12 @@ void MnemonicAttached::updateSequence()
     // "& " is a literal ampersand.
     QString text = m_label;
     text.replace(u"& "_s, u"&& "_s);
-    m_displayedLabel = removeAcceleratorMarker(text);
+    const QString plain = removeAcceleratorMarker(text);
+    m_displayedLabel = plain.toHtmlEscaped();
 
     if (!m_enabled) {
-        if (m_mnemonicLabel != m_displayedLabel) {
-            m_mnemonicLabel = m_displayedLabel;
+        if (m_mnemonicLabel != plain) {
+            m_mnemonicLabel = plain;
             Q_EMIT mnemonicLabelChanged();
             Q_EMIT richTextLabelChanged();
         }
@@ -296,12 +432,17 @@ void MnemonicAttached::updateSequence()
     }
 
     m_mnemonicLabel = text;
-    m_mnemonicLabel.replace(markerExpression(), u"\\1"_s);
+    m_mnemonicLabel = withoutMarkerAmpersands(text);
 
     MnemonicAttached *displaced = nullptr;
-    for (auto it = m_weights.cend(); it != m_weights.cbegin();) {
-        --it;
-        const QChar character = it.value();
+    // A long label repeats its characters: weigh each one once.
+    QSet<QChar> tried;
+    for (int weight = m_topWeight; weight > 0; --weight) {
+        const QChar character = m_weights[size_t(weight)];
+        if (character.isNull() || tried.contains(character)) {
+            continue;
+        }
+        tried.insert(character);
         const QKeySequence candidate = QKeySequence::fromString(u"Alt+"_s + character, QKeySequence::NativeText);
         if (candidate.isEmpty()) {
             continue;
@@ -336,8 +477,7 @@ void MnemonicAttached::takeSequence(const QKeySequence &sequence, QChar characte
     m_sequence = sequence;
 
     // The label is plain text: escape it around the markup.
-    QString plain = text;
-    plain.replace(markerExpression(), u"\\1"_s);
+    const QString plain = withoutMarkerAmpersands(text);
     const qsizetype underlined = plain.indexOf(character);
     if (underlined == -1) {
         m_underlinedLabel = plain.toHtmlEscaped();
@@ -381,7 +521,7 @@ void MnemonicAttached::onAltReleased()
     if (!m_active || m_underlinedLabel.isEmpty()) {
         return;
     }
-    m_displayedLabel = removeAcceleratorMarker(m_label);
+    m_displayedLabel = plainRichText(m_label);
     Q_EMIT richTextLabelChanged();
     m_active = false;
     Q_EMIT activeChanged();

@@ -2,9 +2,10 @@
 #define TESSARYN_MNEMONICATTACHED_H
 
 #include <QKeySequence>
-#include <QMap>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 #include "tessaryn_export.h"
 
@@ -88,8 +89,11 @@ private:
     QString m_underlinedLabel;
     QString m_mnemonicLabel;
     QKeySequence m_sequence;
-    // Label characters by their weight, each weight unique.
-    QMap<int, QChar> m_weights;
+    // Label characters by their weight, each weight unique; null where no
+    // character has the weight.
+    std::vector<QChar> m_weights;
+    // The largest weight of a character, 0 without one.
+    int m_topWeight = 0;
     int m_baseWeight = 0;
     int m_weight = 0;
     ControlType m_controlType = SecondaryControl;

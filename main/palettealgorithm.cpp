@@ -111,13 +111,14 @@ QColor withLightness(const QColor &color, int lightness)
 class Clustering
 {
 public:
-    explicit Clustering(const QList<QRgb> &samples)
+    Clustering(const QList<QRgb> &samples, const StopRequest &stopRequested)
         : m_samples(samples)
+        , m_stopRequested(stopRequested)
     {
     }
 
-    // One round over every sample, in order.
-    void assignAll(bool keepColors)
+    // One round over every sample, in order; false when stopped.
+    bool assignAll(bool keepColors)
     {
         m_keepColors = keepColors;
         if (keepColors) {
@@ -127,9 +128,17 @@ public:
                 m_colors[i].append(m_clusters[i].centroid);
             }
         }
-        for (QRgb sample : m_samples) {
-            assign(sample);
+        const qsizetype count = m_samples.size();
+        for (qsizetype start = 0; start < count; start += StopCheckInterval) {
+            if (m_stopRequested && m_stopRequested()) {
+                return false;
+            }
+            const qsizetype end = std::min(count, start + StopCheckInterval);
+            for (qsizetype i = start; i < end; ++i) {
+                assign(m_samples[i]);
+            }
         }
+        return true;
     }
 
     // Each centroid becomes the mean of its cluster's colours, the ratio the
@@ -189,7 +198,11 @@ private:
         }
     }
 
+    // Samples assigned between two checks of the stop request.
+    static constexpr qsizetype StopCheckInterval = 16384;
+
     const QList<QRgb> &m_samples;
+    const StopRequest &m_stopRequested;
     std::vector<Cluster> m_clusters;
     std::vector<QList<QRgb>> m_colors;
     bool m_keepColors = false;
@@ -333,12 +346,15 @@ QColor nearestContrast(QRgb candidate, const QList<ColorCluster> &clusters)
     return withLightness(nearest, std::min(lightness + LightnessShift, 255));
 }
 
-ImageData computePalette(const QImage &source)
+ImageData computePalette(const QImage &source, const StopRequest &stopRequested)
 {
     ImageData data;
     if (source.isNull() || source.width() == 0) {
         return data;
     }
+    const auto stopped = [&stopRequested] {
+        return stopRequested && stopRequested();
+    };
 
     // Straight alpha, one 32-bit word per pixel; RGB32 is read as it is, with
     // whatever its unused bits hold taken as opaque.
@@ -352,6 +368,10 @@ ImageData computePalette(const QImage &source)
     ChannelSums sums;
     SamplingFilter filter(qint64(width) * height);
     for (int x = 0; x < width; ++x) {
+        // A column of a large image is a few thousand pixels.
+        if (x % 64 == 0 && stopped()) {
+            return {};
+        }
         for (int y = 0; y < height; ++y) {
             const QRgb pixel = reinterpret_cast<const QRgb *>(bits + y * bytesPerLine)[x] | alphaBits;
             if (qAlpha(pixel) == 0) {
@@ -369,16 +389,26 @@ ImageData computePalette(const QImage &source)
         return data;
     }
 
-    Clustering clustering(data.samples);
-    clustering.assignAll(false);
+    Clustering clustering(data.samples, stopRequested);
+    if (!clustering.assignAll(false)) {
+        return {};
+    }
     data.average = QColor::fromRgb(sums.mean(quint64(data.samples.size())));
     for (int pass = 1; pass <= RefinementPasses; ++pass) {
         clustering.refine();
-        clustering.assignAll(pass == RefinementPasses);
+        if (!clustering.assignAll(pass == RefinementPasses)) {
+            return {};
+        }
     }
     data.clusters = clustering.takeClusters();
+    if (stopped()) {
+        return {};
+    }
     sortClusters(data.clusters);
     mergeClusters(data.clusters);
+    if (stopped()) {
+        return {};
+    }
 
     data.highlight = QColor();
     data.dominant = QColor::fromRgb(data.clusters.constFirst().centroid);

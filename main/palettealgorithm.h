@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
+
 #include "imagedata.h"
 #include "tessaryn_export.h"
 
@@ -46,7 +48,12 @@ TESSARYN_EXPORT QColor contrastCandidate(QRgb color);
 // it is not near enough.
 TESSARYN_EXPORT QColor nearestContrast(QRgb candidate, const QList<ColorCluster> &clusters);
 
-TESSARYN_EXPORT ImageData computePalette(const QImage &image);
+// Answers true once the computation's result is no longer wanted.
+using StopRequest = std::function<bool()>;
+
+// A stop request is checked between the steps and during the long ones; a
+// stopped computation answers a record without palette.
+TESSARYN_EXPORT ImageData computePalette(const QImage &image, const StopRequest &stopRequested = {});
 
 // Adjusts dominant, highlight and average for legibility against a theme
 // with the given background and text colours.

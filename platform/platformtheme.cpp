@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "basictheme_p.h"
+#include "platformlogging.h"
 #include "platformpluginfactory.h"
 #include "platformthemedata_p.h"
 #include "platformthemeevents.h"
@@ -165,7 +166,11 @@ PlatformTheme *existingTheme(QObject *object)
 // The deferred work of the themes (coalesced colour signals, child walks),
 // run from a single posted call per event-loop turn rather than one per
 // theme: a change to a shared record reaches thousands of themes at once.
-// Themes live on the GUI thread, and so does this.
+// Work that the running batch causes (the walk of a theme it rebound, the
+// colour signals of a theme whose colours it changed) joins that batch, so
+// a change reaches a whole subtree in one turn; each theme still runs each
+// kind of work at most once per turn. Themes live on the GUI thread, and so
+// does this.
 class DeferredThemeWork : public QObject
 {
 public:
@@ -185,13 +190,19 @@ private:
         Kind kind;
     };
 
+    struct Batch {
+        quint64 serial;
+        std::vector<Entry> entries;
+    };
+
     void run();
 
-    // Work scheduled while a batch runs waits for the next turn. A theme
-    // has at most one entry per kind, at the position it keeps, either in
-    // the pending list or in a batch that runs.
+    // Work scheduled outside a batch waits for the next turn. A theme has
+    // at most one entry per kind, at the position it keeps, either in the
+    // pending list or in a batch that runs.
     std::vector<Entry> m_pending;
-    std::vector<std::vector<Entry> *> m_running;
+    std::vector<Batch *> m_running;
+    quint64 m_lastSerial = 0;
     bool m_posted = false;
 };
 
@@ -204,6 +215,10 @@ public:
     static qsizetype &deferredSlot(PlatformTheme *theme, DeferredThemeWork::Kind kind)
     {
         return theme->d->deferredSlots[kind];
+    }
+    static quint64 &deferredBatch(PlatformTheme *theme, DeferredThemeWork::Kind kind)
+    {
+        return theme->d->deferredRunIn[kind];
     }
 
     bool owns(const PlatformTheme *q) const
@@ -230,6 +245,8 @@ public:
 
     // Where this theme's queued work sits, per kind, or -1.
     qsizetype deferredSlots[DeferredThemeWork::KindCount] = {-1, -1};
+    // The batch that last ran this theme's work, per kind.
+    quint64 deferredRunIn[DeferredThemeWork::KindCount] = {0, 0};
 
     bool inherit = true;
     bool supportsIconColoring = false;
@@ -331,6 +348,14 @@ void PlatformThemePrivate::runDeferred(PlatformTheme *theme, DeferredThemeWork::
 
 void DeferredThemeWork::schedule(PlatformTheme *theme, Kind kind)
 {
+    if (!m_running.empty()) {
+        Batch *batch = m_running.back();
+        if (PlatformThemePrivate::deferredBatch(theme, kind) != batch->serial) {
+            PlatformThemePrivate::deferredSlot(theme, kind) = qsizetype(batch->entries.size());
+            batch->entries.push_back({theme, kind});
+            return;
+        }
+    }
     PlatformThemePrivate::deferredSlot(theme, kind) = qsizetype(m_pending.size());
     m_pending.push_back({theme, kind});
     if (!m_posted) {
@@ -352,8 +377,8 @@ void DeferredThemeWork::cancel(PlatformTheme *theme)
             }
         };
         forget(m_pending);
-        for (std::vector<Entry> *batch : m_running) {
-            forget(*batch);
+        for (Batch *batch : m_running) {
+            forget(batch->entries);
         }
     }
 }
@@ -362,20 +387,23 @@ void DeferredThemeWork::run()
 {
     // Handlers may spin a nested event loop that runs the next batch.
     m_posted = false;
-    std::vector<Entry> batch;
-    batch.swap(m_pending);
+    Batch batch{++m_lastSerial, {}};
+    batch.entries.swap(m_pending);
     m_running.push_back(&batch);
-    for (const Entry &entry : batch) {
+    // The batch grows while it runs.
+    for (std::size_t i = 0; i < batch.entries.size(); ++i) {
+        const Entry entry = batch.entries[i];
         if (PlatformTheme *theme = entry.theme) {
             PlatformThemePrivate::deferredSlot(theme, entry.kind) = -1;
+            PlatformThemePrivate::deferredBatch(theme, entry.kind) = batch.serial;
             PlatformThemePrivate::runDeferred(theme, entry.kind);
         }
     }
     m_running.pop_back();
     // Keep the larger buffer for the next turn.
-    batch.clear();
-    if (m_pending.empty() && m_pending.capacity() < batch.capacity()) {
-        m_pending.swap(batch);
+    batch.entries.clear();
+    if (m_pending.empty() && m_pending.capacity() < batch.entries.capacity()) {
+        m_pending.swap(batch.entries);
     }
 }
 
@@ -465,6 +493,10 @@ PlatformTheme::ColorSet PlatformTheme::colorSet() const
 
 void PlatformTheme::setColorSet(ColorSet colorSet)
 {
+    if (colorSet < View || colorSet >= ColorSetCount) {
+        qCWarning(TessarynPlatformLog) << "Theme: ignoring colorSet" << int(colorSet) << "(not a colour set)";
+        return;
+    }
     d->requestedColorSet = colorSet;
     if (!d->owns(this) || d->data->colorSet == colorSet) {
         return;
@@ -481,6 +513,10 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 
 void PlatformTheme::setColorGroup(ColorGroup colorGroup)
 {
+    if (colorGroup != Active && colorGroup != Disabled && colorGroup != Inactive) {
+        qCWarning(TessarynPlatformLog) << "Theme: ignoring colorGroup" << int(colorGroup) << "(not a colour group)";
+        return;
+    }
     d->requestedColorGroup = colorGroup;
     if (!d->owns(this) || d->data->colorGroup == colorGroup) {
         return;

@@ -62,7 +62,9 @@ class TESSARYNPLATFORM_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(qreal lightFrameContrast READ lightFrameContrast CONSTANT FINAL)
 
 public:
-    enum ColorSet {
+    // Out-of-range values, which QML may write, are refused rather than
+    // stored: the fixed type keeps them representable until then.
+    enum ColorSet : int {
         View = 0,
         Window,
         Button,
@@ -75,7 +77,7 @@ public:
     Q_ENUM(ColorSet)
 
     // Same values as QPalette::ColorGroup.
-    enum ColorGroup {
+    enum ColorGroup : int {
         Disabled = QPalette::Disabled,
         Active = QPalette::Active,
         Inactive = QPalette::Inactive,

@@ -8,6 +8,7 @@
 #include <QSurfaceFormat>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -19,11 +20,14 @@ using namespace Qt::StringLiterals;
 // scroll view, then opens and closes it, each open and each close waiting
 // until it has opened (closed) and a frame has been swapped; the Tessaryn Dialog against a Qt
 // Quick Controls Dialog holding a ScrollView of the same content. Prints the
-// mean creation time and the mean time of one open-and-close cycle.
+// mean creation time of the best round and the mean time of one
+// open-and-close cycle.
 
 namespace
 {
 constexpr int creations = 100;
+constexpr int creationRounds = 5;
+constexpr int runs = 3;
 constexpr int cycles = 100;
 
 const QByteArray tessarynScene = R"(
@@ -111,7 +115,6 @@ Figures measure(const QByteArray &scene, const char *name)
         std::fprintf(stderr, "%s: %s\n", name, qPrintable(dialogComponent.errorString()));
         return {};
     }
-    QQmlComponent *component = &dialogComponent;
 
     window.show();
     if (!waitFor(&window, [] {
@@ -121,19 +124,29 @@ Figures measure(const QByteArray &scene, const char *name)
         return {};
     }
 
+    const auto create = [&] {
+        return std::unique_ptr<QObject>(dialogComponent.createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.contentItem())}}));
+    };
+    // The first creation loads the types; the best of a few rounds keeps
+    // the figure clear of other work on the machine.
+    if (!create()) {
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(dialogComponent.errorString()));
+        return {};
+    }
     Figures figures;
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < creations; ++i) {
-        std::unique_ptr<QObject> dialog(component->createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.contentItem())}}));
-        if (!dialog) {
-            std::fprintf(stderr, "%s: %s\n", name, qPrintable(component->errorString()));
-            return {};
+    for (int round = 0; round < creationRounds; ++round) {
+        timer.start();
+        for (int i = 0; i < creations; ++i) {
+            create();
+        }
+        const double mean = double(timer.nsecsElapsed()) / 1e6 / creations;
+        if (figures.createMs < 0 || mean < figures.createMs) {
+            figures.createMs = mean;
         }
     }
-    figures.createMs = double(timer.nsecsElapsed()) / 1e6 / creations;
 
-    std::unique_ptr<QObject> dialog(component->createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.contentItem())}}));
+    const std::unique_ptr<QObject> dialog = create();
     // One cycle before measuring, so that first-use costs stay out.
     for (int i = -1; i < cycles; ++i) {
         if (i == 0) {
@@ -172,12 +185,25 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
 
-    const Figures ours = measure(tessarynScene, "Tessaryn");
-    const Figures qt = measure(qtScene, "Qt");
-    if (ours.createMs < 0 || qt.createMs < 0 || ours.cycleMs < 0 || qt.cycleMs < 0) {
-        return 1;
+    // Taken in turns, each figure the best of its runs: the machine's other
+    // work then weighs on both alike.
+    Figures ours;
+    Figures qt;
+    const auto keepBest = [](Figures &best, const Figures &run) {
+        if (run.createMs < 0 || run.cycleMs < 0) {
+            return false;
+        }
+        best.createMs = best.createMs < 0 ? run.createMs : std::min(best.createMs, run.createMs);
+        best.cycleMs = best.cycleMs < 0 ? run.cycleMs : std::min(best.cycleMs, run.cycleMs);
+        return true;
+    };
+    for (int run = 0; run < runs; ++run) {
+        if (!keepBest(ours, measure(tessarynScene, "Tessaryn")) || !keepBest(qt, measure(qtScene, "Qt"))) {
+            return 1;
+        }
     }
-    std::printf("%d creations, %d open-and-close cycles\n", creations, cycles);
+    std::printf("best of %d runs; creation: best of %d rounds of %d; %d open-and-close cycles\n", runs, creationRounds,
+                creations, cycles);
     std::printf("%-10s %12s %12s %8s\n", "", "Tessaryn ms", "Qt ms", "ratio");
     std::printf("%-10s %12.3f %12.3f %8.2f\n", "creation", ours.createMs, qt.createMs, ours.createMs / qt.createMs);
     std::printf("%-10s %12.3f %12.3f %8.2f\n", "cycle", ours.cycleMs, qt.cycleMs, ours.cycleMs / qt.cycleMs);

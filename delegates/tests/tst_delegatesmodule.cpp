@@ -1,8 +1,9 @@
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 #include <private/qqmlmetatype_p.h>
+
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,9 +19,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/delegates/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.delegates"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn.delegates"_s,
             u"linktarget TessarynDelegatesplugin"_s,
@@ -81,7 +80,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.delegates " + version + "\nQtObject {}").toUtf8(), {});
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.delegates "_s + version + u"\nQtObject {}"_s).toUtf8(), {});
         QCOMPARE(component.isReady(), available);
         if (!available) {
             QVERIFY2(component.errorString().contains(u"is not installed"_s), qPrintable(component.errorString()));

@@ -7,6 +7,8 @@
 
 #include "tessaryntestsupport.h"
 
+#include "qmldirlines.h"
+
 using namespace Qt::StringLiterals;
 
 class DialogsModuleTest : public QObject
@@ -26,9 +28,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/dialogs/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.dialogs"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn.dialogs"_s,
             u"linktarget TessarynDialogsplugin"_s,

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QMetaType>
 #include <QPointer>
 #include <QQmlComponent>
@@ -9,20 +8,9 @@
 #include "displayhint.h"
 #include "layoutslogging.h"
 #include "platformpluginfactory.h"
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll()).trimmed().split(u'\n');
-}
-}
 
 // A native action whose hints are a flags value rather than an int.
 class FlagsAction : public QObject
@@ -56,12 +44,12 @@ private Q_SLOTS:
             u"depends org.vyx.tessaryn.platform"_s,
             u"prefer :/qt/qml/org/vyx/tessaryn/layouts/"_s,
         };
-        QCOMPARE(readLines(u":/qt/qml/org/vyx/tessaryn/layouts/qmldir"_s), expected);
+        QCOMPARE(Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.layouts"_s), expected);
 
         // The copy in the import path is the same file.
         const QString importPath = qEnvironmentVariable("QML_IMPORT_PATH");
         QVERIFY(!importPath.isEmpty());
-        QCOMPARE(readLines(importPath + u"/org/vyx/tessaryn/layouts/qmldir"_s), expected);
+        QCOMPARE(Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.layouts"_s, importPath), expected);
     }
 
     void typesAvailable_data()

@@ -192,9 +192,9 @@ QObject *ToolBarLayoutTest::makeAction(const QString &recipe)
     const QString sizes = recipe.section(u'=', 1).section(u':', 0, 0);
     const QString flags = recipe.section(u':', 1);
     int hints = 0;
-    hints |= flags.contains(u'I') ? DisplayHint::IconOnly : 0;
-    hints |= flags.contains(u'K') ? DisplayHint::KeepVisible : 0;
-    hints |= flags.contains(u'H') ? DisplayHint::AlwaysHide : 0;
+    hints |= flags.contains(u'I') ? int(DisplayHint::IconOnly) : 0;
+    hints |= flags.contains(u'K') ? int(DisplayHint::KeepVisible) : 0;
+    hints |= flags.contains(u'H') ? int(DisplayHint::AlwaysHide) : 0;
 
     auto *component = m_root->property("actionComponent").value<QQmlComponent *>();
     QObject *action = component->createWithInitialProperties({

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <sys/stat.h>
 
 #include "colorutils.h"
 #include "imagecolors.h"
@@ -43,6 +46,24 @@ QImage stripes(const QList<std::pair<QColor, int>> &colors)
     return image;
 }
 
+// Random opaque colours: a hundred-odd clusters, so that the palette job
+// takes seconds.
+QImage noise(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    quint32 state = 0x9e3779b9u;
+    for (int y = 0; y < size; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            line[x] = 0xff000000u | (state & 0xffffffu);
+        }
+    }
+    return image;
+}
+
 const QColor fileColor(30, 180, 60);
 const QColor iconColor(200, 40, 160);
 }
@@ -70,6 +91,11 @@ class ImageColorsTest : public QObject
         return m_dir.filePath(u"green.png"_s);
     }
 
+    QString fifo() const
+    {
+        return m_dir.filePath(u"fifo.png"_s);
+    }
+
     static PlatformTheme *attachedTheme(ImageColors *colors)
     {
         return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(colors, false));
@@ -87,6 +113,7 @@ private Q_SLOTS:
         Tessaryn::Test::searchPlatformPluginQuietly();
         QVERIFY(m_dir.isValid());
         QVERIFY(QFile::copy(u":/imagecolors/green.png"_s, localFile()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo()).constData(), 0600), 0);
         QIcon::setThemeSearchPaths({u":/imagecolors/icons"_s});
         QIcon::setThemeName(u"imagecolorstest"_s);
         QVERIFY(QIcon::hasThemeIcon(u"imagecolors-test"_s));
@@ -358,6 +385,71 @@ private Q_SLOTS:
         QVERIFY(paletteSpy.wait());
         QCOMPARE(paletteSpy.count(), 1);
         QCOMPARE(firstSwatchColor(*colors), QColor(Qt::red));
+    }
+
+    void nonRegularFile_data()
+    {
+        QTest::addColumn<QVariant>("source");
+        QTest::newRow("FIFO path") << QVariant(fifo());
+        QTest::newRow("FIFO file URL") << QVariant(QUrl::fromLocalFile(fifo()));
+        QTest::newRow("FIFO file URL string") << QVariant(QUrl::fromLocalFile(fifo()).toString());
+        QTest::newRow("directory") << QVariant(m_dir.path());
+        QTest::newRow("resource directory") << QVariant(u":/imagecolors/icons"_s);
+        QTest::newRow("device") << QVariant(u"/dev/zero"_s);
+    }
+
+    // Reading these would block a pool thread for ever, or read for ever:
+    // they fail at once, as an unreadable file does.
+    void nonRegularFile()
+    {
+        QFETCH(QVariant, source);
+        auto colors = create();
+        QSignalSpy sourceSpy(colors.get(), &ImageColors::sourceChanged);
+        QSignalSpy paletteSpy(colors.get(), &ImageColors::paletteChanged);
+        colors->setSource(filled(Qt::red));
+        QVERIFY(paletteSpy.wait());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ImageColors: cannot read \".+\" \\(not a regular file\\)$"_s));
+        colors->setSource(source);
+        QCOMPARE(sourceSpy.count(), 2);
+        QCOMPARE(colors->source(), source);
+        QCOMPARE(paletteSpy.count(), 2);
+        QVERIFY(colors->palette().isEmpty());
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    }
+
+    void supersededJobStops_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("new source") << false;
+        QTest::newRow("object destroyed") << true;
+    }
+
+    // A superseded palette job stops at its next step rather than keeping a
+    // core busy for seconds.
+    void supersededJobStops()
+    {
+        QFETCH(bool, destroy);
+        auto colors = create();
+        QSignalSpy paletteSpy(colors.get(), &ImageColors::paletteChanged);
+        colors->setSource(noise(1536));
+        QTest::qWait(100);
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+        if (destroy) {
+            colors.reset();
+        } else {
+            colors->setSource(filled(Qt::red));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QVERIFY2(timer.elapsed() < 500, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        if (!destroy) {
+            QVERIFY(paletteSpy.wait());
+            QCOMPARE(paletteSpy.count(), 1);
+            QCOMPARE(firstSwatchColor(*colors), QColor(Qt::red));
+        }
     }
 
     // A new source drops what an earlier one still has running.

@@ -4,7 +4,11 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 #include "imagecolors.h"
 
@@ -130,6 +134,93 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(paletteSpy.count(), 0);
         QCOMPARE(firstSwatchColor(colors), QColor(255, 255, 0));
+    }
+
+    void releasedWhileGrabbing_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("update") << u"update"_s;
+        QTest::newRow("item switch") << u"switch"_s;
+        QTest::newRow("item destroyed") << u"destroy item"_s;
+        QTest::newRow("ImageColors destroyed") << u"destroy colors"_s;
+    }
+
+    // Right after each synchronisation, while the render thread goes on to
+    // render the grab, the grab is given up: it must stay alive until its
+    // completion arrives, and that completion must change nothing.
+    void releasedWhileGrabbing()
+    {
+        QFETCH(QString, release);
+        // Set from the render thread, which may outlast this function.
+        const auto renderedElsewhere = std::make_shared<std::atomic<bool>>(false);
+        connect(
+            m_window.get(),
+            &QQuickWindow::afterRendering,
+            this,
+            [renderedElsewhere] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+                    *renderedElsewhere = true;
+                }
+            },
+            Qt::DirectConnection);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        auto colors = std::make_unique<ImageColors>();
+        QPointer<QQuickItem> item = m_item;
+        auto *second = new QQuickItem(m_window->contentItem());
+        second->setSize(QSizeF(64, 64));
+        int releases = 0;
+        const auto giveUp = [&] {
+            ++releases;
+            if (release == u"update"_s) {
+                colors->update();
+            } else if (release == u"switch"_s) {
+                colors->setSource(QVariant::fromValue(releases % 2 ? second : m_item));
+            } else if (release == u"destroy item"_s) {
+                if (item == m_item) {
+                    m_item = nullptr;
+                }
+                delete item;
+                item = new QQuickItem(m_window->contentItem());
+                item->setSize(QSizeF(64, 64));
+                colors->setSource(QVariant::fromValue(item.data()));
+            } else {
+                colors = std::make_unique<ImageColors>();
+                colors->setSource(QVariant::fromValue(m_item));
+            }
+        };
+        // Posted from the render thread; runs only while this function does.
+        const auto armed = std::make_shared<std::atomic<bool>>(true);
+        connect(
+            m_window.get(),
+            &QQuickWindow::afterSynchronizing,
+            this,
+            [this, armed, &giveUp] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [armed, &giveUp] {
+                        if (*armed) {
+                            giveUp();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        colors->setSource(QVariant::fromValue(m_item));
+        QTRY_VERIFY_WITH_TIMEOUT(releases >= 40, 20000);
+        *armed = false;
+        disconnect(m_window.get(), &QQuickWindow::afterSynchronizing, this, nullptr);
+        disconnect(m_window.get(), &QQuickWindow::afterRendering, this, nullptr);
+        QTest::qWait(50);
+
+        if (qgetenv("QSG_RENDER_LOOP") == "threaded") {
+            QVERIFY(*renderedElsewhere);
+        }
+        // Once left alone, the current grab still gives its palette.
+        QSignalSpy paletteSpy(colors.get(), &ImageColors::paletteChanged);
+        colors->update();
+        QVERIFY(paletteSpy.wait());
     }
 
     // A destroyed item leaves the last image.

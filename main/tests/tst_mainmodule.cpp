@@ -6,6 +6,7 @@
 
 #include "applicationheaderstyle.h"
 #include "messagetype.h"
+#include "qmldirlines.h"
 #include "tessarynlogging.h"
 
 using namespace Qt::StringLiterals;
@@ -13,15 +14,6 @@ using namespace Qt::StringLiterals;
 class MainModuleTest : public QObject
 {
     Q_OBJECT
-
-    static QStringList readLines(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        return QString::fromUtf8(file.readAll()).split(u'\n');
-    }
 
 private Q_SLOTS:
     void init()
@@ -31,7 +23,7 @@ private Q_SLOTS:
 
     void mainQmldir()
     {
-        const QStringList lines = readLines(u":/qt/qml/org/vyx/tessaryn/qmldir"_s);
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn"_s);
         const QStringList head = {
             u"module org.vyx.tessaryn"_s,
             u"linktarget Tessarynplugin"_s,
@@ -50,14 +42,14 @@ private Q_SLOTS:
         };
         QCOMPARE(lines.mid(0, head.size()), head);
         // The same file lies in the build's qml folder.
-        QCOMPARE(readLines(QStringLiteral(QML_DIR "/org/vyx/tessaryn/qmldir")), lines);
+        QCOMPARE(Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn"_s, QStringLiteral(QML_DIR)), lines);
     }
 
     void templatesQmldirs_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("uri");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("templates") << u"templates/qmldir"_s
+        QTest::newRow("templates") << u"org.vyx.tessaryn.templates"_s
                                    << QStringList{
                                           u"module org.vyx.tessaryn.templates"_s,
                                           QString(),
@@ -67,22 +59,28 @@ private Q_SLOTS:
                                           u"InlineMessage 2.4 InlineMessage.qml"_s,
                                           u"OverlayDrawer 2.2 OverlayDrawer.qml"_s,
                                           u"OverlaySheet 2.2 OverlaySheet.qml"_s,
-                                          QString(),
                                       };
         QStringList privateLines{u"module org.vyx.tessaryn.templates.private"_s, QString()};
         for (const char *type : {"BackButton", "BorderPropertiesGroup", "ContextIcon", "DrawerHandle", "ForwardButton",
                                  "GenericDrawerIcon", "IconPropertiesGroup", "MenuIcon", "PassiveNotificationsManager"}) {
             privateLines.append(QLatin1StringView(type) + " 1.0 "_L1 + QLatin1StringView(type) + ".qml"_L1);
         }
-        privateLines.append(QString());
-        QTest::newRow("templates/private") << u"templates/private/qmldir"_s << privateLines;
+        QTest::newRow("templates/private") << u"org.vyx.tessaryn.templates.private"_s << privateLines;
     }
 
     void templatesQmldirs()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, uri);
         QFETCH(QStringList, expected);
-        QCOMPARE(readLines(u":/qt/qml/org/vyx/tessaryn/"_s + path), expected);
+        // A type line stands only once its file is there.
+        const QString folder = u":/qt/qml/"_s + QString(uri).replace(u'.', u'/') + u'/';
+        expected.removeIf([&folder](const QString &line) {
+            return line.endsWith(".qml"_L1) && !QFile::exists(folder + line.section(u' ', -1));
+        });
+        if (expected.constLast().isEmpty()) {
+            expected.removeLast();
+        }
+        QCOMPARE(Tessaryn::Test::qmldirLines(uri), expected);
     }
 
     void enumHolders()
@@ -166,7 +164,7 @@ private Q_SLOTS:
             return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
         };
         const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
-        if (QTest::currentDataTag() == "style file"_L1) {
+        if (QLatin1StringView(QTest::currentDataTag()) == "style file"_L1) {
             // There, but left to compile from source.
             QVERIFY(QFile::exists(u':' + url.path()));
         }

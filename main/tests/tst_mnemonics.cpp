@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplicationStateChangeEvent>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -57,21 +58,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QKeySequence>("sequence");
+        // The rich-text label while inactive and while active.
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("mnemonicLabel");
         QTest::addColumn<QString>("underlined");
 
         QTest::newRow("first letter") << u"Open"_s << alt("O") << u"Open"_s << u"&Open"_s << u"<u>O</u>pen"_s;
         QTest::newRow("marked letter") << u"Save &As"_s << alt("A") << u"Save As"_s << u"Save &As"_s << u"Save <u>A</u>s"_s;
-        QTest::newRow("literal ampersand") << u"Cats & Dogs"_s << alt("C") << u"Cats & Dogs"_s << u"&Cats && Dogs"_s
+        QTest::newRow("literal ampersand") << u"Cats & Dogs"_s << alt("C") << u"Cats &amp; Dogs"_s << u"&Cats && Dogs"_s
                                            << u"<u>C</u>ats &amp; Dogs"_s;
         QTest::newRow("CJK group with marker") << u"ファイル(&F)"_s << alt("F") << u"ファイル"_s << u"ファイル(&F)"_s
                                                << u"ファイル(<u>F</u>)"_s;
         QTest::newRow("CJK group without marker") << u"ファイル(F)"_s << alt("フ") << u"ファイル"_s << u"&ファイル(F)"_s
                                                   << u"<u>フ</u>ァイル(F)"_s;
         QTest::newRow("group before text") << u"(&G) go"_s << alt("G") << u"go"_s << u"(&G) go"_s << u"(<u>G</u>) go"_s;
-        QTest::newRow("markup stays text") << u"<b>x</b>"_s << alt("B") << u"<b>x</b>"_s << u"<&b>x</b>"_s
+        QTest::newRow("markup stays text") << u"<b>x</b>"_s << alt("B") << u"&lt;b&gt;x&lt;/b&gt;"_s << u"<&b>x</b>"_s
                                            << u"&lt;<u>b</u>&gt;x&lt;/b&gt;"_s;
+        QTest::newRow("image markup") << u"<img src='file:///etc/passwd'>"_s << alt("I") << u"&lt;img src='file:///etc/passwd'&gt;"_s
+                                      << u"<&img src='file:///etc/passwd'>"_s << u"&lt;<u>i</u>mg src='file:///etc/passwd'&gt;"_s;
     }
 
     void labels()
@@ -93,6 +97,39 @@ private Q_SLOTS:
         QCOMPARE(richTextSpy.count(), 1);
         control.mnemonic->setActive(false);
         QCOMPARE(control.mnemonic->richTextLabel(), plain);
+    }
+
+    // Disabled, the label shows no mnemonic but still escapes its markup.
+    void disabledLabelIsEscaped()
+    {
+        Control control(u"<i>&Bold</i>"_s);
+        control.mnemonic->setEnabled(false);
+        QCOMPARE(control.mnemonic->richTextLabel(), u"&lt;i&gt;Bold&lt;/i&gt;"_s);
+        QCOMPARE(control.mnemonic->mnemonicLabel(), u"<i>Bold</i>"_s);
+    }
+
+    // Building the labels grows linearly with the label: thousands of
+    // characters share a starting weight, marker and repeat.
+    void longLabel()
+    {
+        QString label;
+        while (label.size() < 4000) {
+            label += u"Open &File (F) ファイル(&G) &&Co. "_s;
+        }
+        label.truncate(4000);
+        Control control(QString(), MnemonicAttached::MenuItem);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            control.mnemonic->setLabel(run % 2 ? label : label + u'.');
+            best = qMin(best, timer.nsecsElapsed());
+        }
+        // Characters that share a weight climb over the taken ones, so the
+        // last of the thousands of plain letters outweighs the marked F.
+        QCOMPARE(control.sequence(), alt("E"));
+        QVERIFY2(best < 10'000'000, qPrintable(u"%1 ms"_s.arg(best / 1e6)));
+        QVERIFY(control.mnemonic->richTextLabel().startsWith(u"Open File (F) ファイル(G) &amp;Co. Open"_s));
     }
 
     void labelSignals()

@@ -380,8 +380,6 @@ private Q_SLOTS:
 
         // Highlight is the most colourful, the extremes go by grey.
         QColor highlight;
-        QColor lightest = Qt::black;
-        QColor darkest = Qt::white;
         for (const QColor &centroid : std::as_const(centroids)) {
             if (!highlight.isValid() || ColorUtils::chroma(centroid) > ColorUtils::chroma(highlight)) {
                 highlight = centroid;

@@ -220,7 +220,8 @@ class WheelHandlerTest : public QObject
     QQuickItem *m_flickable = nullptr;
     WheelHandler *m_handler = nullptr;
     EventProbe m_probe;
-    QPointingDevice *m_touchScreen = nullptr;
+    // The test owns the device it makes.
+    std::unique_ptr<QPointingDevice> m_touchScreen;
 
     enum Scrolling { Immediate, Smooth };
 
@@ -297,8 +298,8 @@ class WheelHandlerTest : public QObject
     // A touch tap in the middle of the window, delivered by the window.
     void tap()
     {
-        QTest::touchEvent(m_window.get(), m_touchScreen).press(0, QPoint(100, 100));
-        QTest::touchEvent(m_window.get(), m_touchScreen).release(0, QPoint(100, 100));
+        QTest::touchEvent(m_window.get(), m_touchScreen.get()).press(0, QPoint(100, 100));
+        QTest::touchEvent(m_window.get(), m_touchScreen.get()).release(0, QPoint(100, 100));
     }
 
     static void hover(QQuickItem *item)
@@ -360,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(m_systemConfig->isValid());
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_systemConfig->path()));
         Tessaryn::Test::searchPlatformPluginQuietly();
-        m_touchScreen = QTest::createTouchDevice();
+        m_touchScreen.reset(QTest::createTouchDevice());
         QGuiApplication::styleHints()->setWheelScrollLines(3);
     }
 
@@ -888,13 +889,13 @@ private Q_SLOTS:
 
         // So does hovering over a bar while a finger is down, but not
         // hovering over the list.
-        QTest::touchEvent(m_window.get(), m_touchScreen).press(0, QPoint(100, 100));
+        QTest::touchEvent(m_window.get(), m_touchScreen.get()).press(0, QPoint(100, 100));
         QVERIFY(!isInteractive(vertical));
         hover(list);
         QVERIFY(!isInteractive(vertical));
         hover(horizontal);
         QVERIFY(isInteractive(vertical) && isInteractive(horizontal));
-        QTest::touchEvent(m_window.get(), m_touchScreen).release(0, QPoint(100, 100));
+        QTest::touchEvent(m_window.get(), m_touchScreen.get()).release(0, QPoint(100, 100));
         // Once the finger is up, hovering changes nothing.
         tap();
         hover(vertical);

@@ -1,10 +1,10 @@
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTest>
 
 #include "platformlogging.h"
+#include "qmldirlines.h"
 #include "units.h"
 
 using namespace Qt::StringLiterals;
@@ -23,9 +23,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/platform/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.platform"_s);
         const QStringList expected = {
             u"module org.vyx.tessaryn.platform"_s,
             u"linktarget TessarynPlatformplugin"_s,
@@ -74,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import org.vyx.tessaryn.platform\n" + type + " {}").toUtf8(), {});
+        component.setData((u"import org.vyx.tessaryn.platform\n"_s + type + u" {}"_s).toUtf8(), {});
         QVERIFY(component.isError());
         QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
     }

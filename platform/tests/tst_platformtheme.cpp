@@ -403,6 +403,107 @@ private Q_SLOTS:
         QCOMPARE(childColorsSpy.count(), 1);
     }
 
+    void deepChainInOneTurn_data()
+    {
+        QTest::addColumn<bool>("reparent");
+        QTest::newRow("top stops inheriting") << false;
+        QTest::newRow("top reparented") << true;
+    }
+
+    // A record change at the top of a 100-level chain reaches the bottom in
+    // one turn, each theme signalling its colours once.
+    void deepChainInOneTurn()
+    {
+        QFETCH(bool, reparent);
+        std::unique_ptr<QQuickItem> container(newItem());
+        themeOf(container.get())->setColorSet(PlatformTheme::Complementary);
+        std::unique_ptr<QQuickItem> viewContainer(newItem());
+        themeOf(viewContainer.get())->setColorSet(PlatformTheme::View);
+
+        QQuickItem *top = newItem(container.get());
+        QList<PlatformTheme *> chain{themeOf(top)};
+        QQuickItem *level = top;
+        for (int i = 0; i < 100; ++i) {
+            level = newItem(level);
+            // Every other level is not themed, and does not break the chain.
+            if (i % 2 == 0) {
+                chain << themeOf(level);
+            }
+        }
+        chain << themeOf(newItem(level));
+        nextTurn();
+        QCOMPARE(chain.constLast()->colorSet(), PlatformTheme::Complementary);
+
+        QList<std::shared_ptr<QSignalSpy>> colorSpies;
+        for (PlatformTheme *theme : std::as_const(chain)) {
+            colorSpies << std::make_shared<QSignalSpy>(theme, &PlatformTheme::colorsChanged);
+        }
+        if (reparent) {
+            top->setParentItem(viewContainer.get());
+        } else {
+            chain.constFirst()->setColorSet(PlatformTheme::View);
+            chain.constFirst()->setInherit(false);
+        }
+        nextTurn();
+        for (int i = 0; i < chain.size(); ++i) {
+            QCOMPARE(chain[i]->colorSet(), PlatformTheme::View);
+            QCOMPARE(chain[i]->backgroundColor(), QColor(u"#FCFCFC"_s));
+            QCOMPARE(colorSpies[i]->count(), 1);
+        }
+        nextTurn();
+        for (const auto &spy : std::as_const(colorSpies)) {
+            QCOMPARE(spy->count(), 1);
+        }
+    }
+
+    // Values QML can write that are no colour set or group: refused with a
+    // warning, the previous one kept.
+    void outOfRangeColorSetAndGroup_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("value");
+        for (int value : {-1, int(PlatformTheme::ColorSetCount), 42}) {
+            QTest::addRow("colorSet %d", value) << "colorSet"_ba << value;
+        }
+        for (int value : {-1, 3, 42}) {
+            QTest::addRow("colorGroup %d", value) << "colorGroup"_ba << value;
+        }
+    }
+
+    void outOfRangeColorSetAndGroup()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(int, value);
+        std::unique_ptr<QQuickItem> parent(newItem());
+        PlatformTheme *theme = themeOf(parent.get());
+        PlatformTheme *childTheme = themeOf(newItem(parent.get()));
+        theme->setColorSet(PlatformTheme::View);
+        theme->setColorGroup(PlatformTheme::Inactive);
+        childTheme->setColorSet(PlatformTheme::Header);
+        nextTurn();
+        QSignalSpy setSpy(theme, &PlatformTheme::colorSetChanged);
+        QSignalSpy groupSpy(theme, &PlatformTheme::colorGroupChanged);
+        const QList<QColor> colors = allColors(theme);
+
+        const QString kind = property == "colorSet" ? u"colour set"_s : u"colour group"_s;
+        const QString message = u"Theme: ignoring %1 %2 (not a %3)"_s.arg(QString::fromLatin1(property)).arg(value).arg(kind);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+        QVERIFY(theme->setProperty(property.constData(), value));
+        QVERIFY(childTheme->setProperty(property.constData(), value));
+        nextTurn();
+
+        QCOMPARE(theme->colorSet(), PlatformTheme::View);
+        QCOMPARE(theme->colorGroup(), PlatformTheme::Inactive);
+        QCOMPARE(allColors(theme), colors);
+        QCOMPARE(setSpy.count(), 0);
+        QCOMPARE(groupSpy.count(), 0);
+        // The child's earlier request is what it takes once on its own.
+        childTheme->setInherit(false);
+        QCOMPARE(childTheme->colorSet(), PlatformTheme::Header);
+        QCOMPARE(childTheme->colorGroup(), PlatformTheme::Active);
+    }
+
     void unthemedAndInheritingAncestorsAreSkipped()
     {
         std::unique_ptr<QQuickItem> root(newItem());

@@ -342,7 +342,7 @@ private Q_SLOTS:
         auto engine = std::make_unique<QQmlEngine>();
         QPointer<QObject> instance = engine->singletonInstance<QObject *>(u"org.vyx.tessaryn.platform"_s, type);
         QVERIFY(instance);
-        QCOMPARE(instance->metaObject()->className(), ("Tessaryn::Platform::" + type).toLatin1());
+        QCOMPARE(instance->metaObject()->className(), (u"Tessaryn::Platform::"_s + type).toLatin1());
         QCOMPARE(instance->parent(), nullptr);
         QCOMPARE(engine->singletonInstance<QObject *>(u"org.vyx.tessaryn.platform"_s, type), instance.data());
 

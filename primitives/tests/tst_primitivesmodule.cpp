@@ -5,6 +5,7 @@
 #include <QTest>
 #include <rhi/qshader.h>
 
+#include "qmldirlines.h"
 #include "shadowedrectangleshader.h"
 #include "tessaryntestsupport.h"
 
@@ -49,9 +50,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/primitives/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.primitives"_s);
         const QStringList expected = {
             u"module org.vyx.tessaryn.primitives"_s,
             u"linktarget TessarynPrimitivesplugin"_s,

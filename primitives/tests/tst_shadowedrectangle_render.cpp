@@ -1,10 +1,13 @@
 #include <QPointer>
 #include <QQuickImageProvider>
+#include <QHash>
+#include <QPoint>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "scene.h"
+#include "scenegrabs.h"
 #include "shadowedrectangle.h"
 
 using namespace Qt::StringLiterals;
@@ -52,12 +55,75 @@ QImage redImage()
     image.fill(Qt::red);
     return image;
 }
+
+struct SceneData {
+    QSize size;
+    QByteArray qml;
+};
+
+// The scenes the pixel rows probe, by name.
+const QHash<QByteArray, SceneData> scenes = {
+    {"roundedCorner", {QSize(200, 200), "ShadowedRectangle { x: 50; y: 50; width: 100; height: 100; radius: 20 }"}},
+    {"border",
+     {QSize(200, 200), "ShadowedRectangle { x: 50; y: 50; width: 100; height: 100; radius: 10; border { width: 6; color: \"red\" } }"}},
+    // Both variants in one window: each material gets its own shader.
+    {"variants", {QSize(300, 150), R"(Item {
+    ShadowedRectangle {
+        x: 25; y: 25; width: 100; height: 100
+        renderType: ShadowedRectangle.HighQuality
+        shadow { size: 16; color: "lime" }
+    }
+    ShadowedRectangle {
+        x: 175; y: 25; width: 100; height: 100
+        renderType: ShadowedRectangle.LowQuality
+        shadow { size: 16; color: "lime" }
+    }
+})"}},
+    {"perCornerRadii", {QSize(200, 200), R"(ShadowedRectangle {
+    x: 50; y: 50; width: 100; height: 100
+    radius: 0
+    corners { topRightRadius: 30; bottomRightRadius: 50; bottomLeftRadius: 10 }
+})"}},
+    // The source item, red with a blue top half, is hidden.
+    {"texture", {QSize(200, 200), R"(Item {
+    Rectangle {
+        id: image
+        width: 100; height: 100
+        color: "red"
+        Rectangle { width: 100; height: 50; color: "blue" }
+    }
+    ShaderEffectSource { id: textureSource; sourceItem: image; hideSource: true }
+    ShadowedTexture {
+        x: 50; y: 50; width: 100; height: 100
+        radius: 20
+        border { width: 4; color: "lime" }
+        source: textureSource
+    }
+})"}},
+    // renderType Software in a hardware window: the painted rectangle, with
+    // border and radius but no shadow.
+    {"software", {QSize(200, 200), R"(ShadowedRectangle {
+    x: 50; y: 50; width: 100; height: 100
+    radius: 20
+    border { width: 3; color: "blue" }
+    shadow { size: 10; color: "red" }
+    renderType: ShadowedRectangle.Software
+})"}},
+};
 }
 
 // What the shaders draw, read back from the real renderer.
 class ShadowedRectangleRenderTest : public QObject
 {
     Q_OBJECT
+
+    QImage grab(const QByteArray &name)
+    {
+        const SceneData data = scenes.value(name);
+        return m_grabs.grab(data.qml, data.size);
+    }
+
+    SceneGrabs m_grabs;
 
 private Q_SLOTS:
     void init()
@@ -72,110 +138,75 @@ private Q_SLOTS:
         QCOMPARE(scene.window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     }
 
-    void roundedCorner()
+    // One row per probe: the scene, the point and the colour there.
+    void pixels_data()
     {
-        Scene scene;
-        QVERIFY(scene.load("ShadowedRectangle { x: 50; y: 50; width: 100; height: 100; radius: 20 }"));
-        const QImage image = scene.grab();
-        // Outside the radius the window shows through.
-        COMPARE_PIXEL(image, 51, 51, Qt::black);
-        COMPARE_PIXEL(image, 54, 54, Qt::black);
-        COMPARE_PIXEL(image, 60, 60, Qt::white);
-        COMPARE_PIXEL(image, 100, 100, Qt::white);
-        COMPARE_PIXEL(image, 100, 51, Qt::white);
-        COMPARE_PIXEL(image, 51, 100, Qt::white);
-        COMPARE_PIXEL(image, 100, 48, Qt::black);
+        QTest::addColumn<QByteArray>("scene");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("color");
+        const auto row = [](const char *scene, const char *what, QPoint point, QColor color) {
+            QTest::addRow("%s: %s (%d, %d)", scene, what, point.x(), point.y()) << QByteArray(scene) << point << color;
+        };
+        row("roundedCorner", "outside the radius", {51, 51}, Qt::black);
+        row("roundedCorner", "outside the radius", {54, 54}, Qt::black);
+        row("roundedCorner", "inside the radius", {60, 60}, Qt::white);
+        row("roundedCorner", "centre", {100, 100}, Qt::white);
+        row("roundedCorner", "top edge", {100, 51}, Qt::white);
+        row("roundedCorner", "left edge", {51, 100}, Qt::white);
+        row("roundedCorner", "above", {100, 48}, Qt::black);
+
+        row("border", "left of it", {48, 100}, Qt::black);
+        row("border", "left border", {52, 100}, Qt::red);
+        row("border", "bottom border", {100, 147}, Qt::red);
+        row("border", "inside the border", {60, 100}, Qt::white);
+        row("border", "centre", {100, 100}, Qt::white);
+
+        row("variants", "normal centre", {75, 75}, Qt::white);
+        row("variants", "normal left edge", {26, 75}, Qt::white);
+        row("variants", "no low-power shadow", {225, 21}, Qt::black);
+        row("variants", "no low-power shadow", {225, 14}, Qt::black);
+        row("variants", "left of low-power", {171, 75}, Qt::black);
+        row("variants", "low-power left edge", {176, 75}, Qt::white);
+        row("variants", "low-power bottom edge", {225, 124}, Qt::white);
+
+        row("perCornerRadii", "top-left square", {51, 51}, Qt::white);
+        row("perCornerRadii", "top-right 30", {145, 54}, Qt::black);
+        row("perCornerRadii", "inside top-right", {140, 60}, Qt::white);
+        row("perCornerRadii", "bottom-right 50, fully round", {140, 140}, Qt::black);
+        row("perCornerRadii", "inside bottom-right", {120, 120}, Qt::white);
+        row("perCornerRadii", "bottom-left 10", {51, 148}, Qt::black);
+        row("perCornerRadii", "inside bottom-left", {56, 144}, Qt::white);
+
+        row("texture", "rounded corner", {51, 51}, Qt::black);
+        row("texture", "top border", {100, 51}, Qt::green);
+        row("texture", "top half of the source", {100, 60}, Qt::blue);
+        row("texture", "bottom half of the source", {100, 140}, Qt::red);
+        row("texture", "hidden source item", {20, 20}, Qt::black);
+
+        row("software", "centre", {100, 100}, Qt::white);
+        row("software", "left border", {51, 100}, Qt::blue);
+        row("software", "rounded corner", {51, 51}, Qt::black);
+        row("software", "no shadow", {100, 46}, Qt::black);
     }
 
-    void border()
+    void pixels()
     {
-        Scene scene;
-        QVERIFY(scene.load("ShadowedRectangle { x: 50; y: 50; width: 100; height: 100; radius: 10; border { width: 6; color: \"red\" } }"));
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 48, 100, Qt::black);
-        COMPARE_PIXEL(image, 52, 100, Qt::red);
-        COMPARE_PIXEL(image, 100, 147, Qt::red);
-        COMPARE_PIXEL(image, 60, 100, Qt::white);
-        COMPARE_PIXEL(image, 100, 100, Qt::white);
+        QFETCH(QByteArray, scene);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, color);
+        const QImage image = grab(scene);
+        QVERIFY(!image.isNull());
+        COMPARE_PIXEL(image, point.x(), point.y(), color);
     }
 
-    // Both variants in one window: each material gets its own shader.
-    void shadowOnlyInNormalVariant()
+    // The ring around the normal rectangle fades out with the distance.
+    void shadowFades()
     {
-        Scene scene(QSize(300, 150));
-        QVERIFY(scene.load(R"(Item {
-    ShadowedRectangle {
-        x: 25; y: 25; width: 100; height: 100
-        renderType: ShadowedRectangle.HighQuality
-        shadow { size: 16; color: "lime" }
-    }
-    ShadowedRectangle {
-        x: 175; y: 25; width: 100; height: 100
-        renderType: ShadowedRectangle.LowQuality
-        shadow { size: 16; color: "lime" }
-    }
-})"));
-        const QImage image = scene.grab();
-
-        // The ring around the normal rectangle fades out with the distance.
+        const QImage image = grab("variants");
         const QColor near = image.pixelColor(75, 21);
         const QColor far = image.pixelColor(75, 14);
         QVERIFY2(near.green() > 60 && near.red() < 10 && near.blue() < 10, qPrintable(near.name()));
         QVERIFY2(far.green() < near.green(), qPrintable(far.name()));
-        COMPARE_PIXEL(image, 75, 75, Qt::white);
-        COMPARE_PIXEL(image, 26, 75, Qt::white);
-
-        // The low-power one has none, and fills its whole bounds.
-        COMPARE_PIXEL(image, 225, 21, Qt::black);
-        COMPARE_PIXEL(image, 225, 14, Qt::black);
-        COMPARE_PIXEL(image, 171, 75, Qt::black);
-        COMPARE_PIXEL(image, 176, 75, Qt::white);
-        COMPARE_PIXEL(image, 225, 124, Qt::white);
-    }
-
-    void perCornerRadii()
-    {
-        Scene scene;
-        QVERIFY(scene.load(R"(ShadowedRectangle {
-    x: 50; y: 50; width: 100; height: 100
-    radius: 0
-    corners { topRightRadius: 30; bottomRightRadius: 50; bottomLeftRadius: 10 }
-})"));
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 51, 51, Qt::white); // top-left: square
-        COMPARE_PIXEL(image, 145, 54, Qt::black); // top-right: 30
-        COMPARE_PIXEL(image, 140, 60, Qt::white);
-        COMPARE_PIXEL(image, 140, 140, Qt::black); // bottom-right: 50, fully round
-        COMPARE_PIXEL(image, 120, 120, Qt::white);
-        COMPARE_PIXEL(image, 51, 148, Qt::black); // bottom-left: 10
-        COMPARE_PIXEL(image, 56, 144, Qt::white);
-    }
-
-    void texture()
-    {
-        Scene scene;
-        QVERIFY(scene.load(R"(Item {
-    Rectangle {
-        id: image
-        width: 100; height: 100
-        color: "red"
-        Rectangle { width: 100; height: 50; color: "blue" }
-    }
-    ShaderEffectSource { id: textureSource; sourceItem: image; hideSource: true }
-    ShadowedTexture {
-        x: 50; y: 50; width: 100; height: 100
-        radius: 20
-        border { width: 4; color: "lime" }
-        source: textureSource
-    }
-})"));
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 51, 51, Qt::black);
-        COMPARE_PIXEL(image, 100, 51, QColor(Qt::green));
-        COMPARE_PIXEL(image, 100, 60, Qt::blue);
-        COMPARE_PIXEL(image, 100, 140, Qt::red);
-        // The source item itself is hidden.
-        COMPARE_PIXEL(image, 20, 20, Qt::black);
     }
 
     // A source without a texture yet draws the plain rectangle, frame after
@@ -247,25 +278,12 @@ private Q_SLOTS:
         COMPARE_PIXEL(image, 51, 51, Qt::black);
     }
 
-    // renderType Software in a hardware window: the painted rectangle, with
-    // border and radius but no shadow.
+    // The Software render type paints the rectangle in a hardware window.
     void softwareRenderType()
     {
         Scene scene;
-        QVERIFY(scene.load(R"(ShadowedRectangle {
-    x: 50; y: 50; width: 100; height: 100
-    radius: 20
-    border { width: 3; color: "blue" }
-    shadow { size: 10; color: "red" }
-    renderType: ShadowedRectangle.Software
-})"));
-        auto rectangle = qobject_cast<ShadowedRectangle *>(scene.root.get());
-        QVERIFY(rectangle->isSoftwareRendering());
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 100, 100, Qt::white);
-        COMPARE_PIXEL(image, 51, 100, Qt::blue);
-        COMPARE_PIXEL(image, 51, 51, Qt::black);
-        COMPARE_PIXEL(image, 100, 46, Qt::black);
+        QVERIFY(scene.load(scenes.value("software").qml));
+        QVERIFY(qobject_cast<ShadowedRectangle *>(scene.root.get())->isSoftwareRendering());
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QRegularExpression>
+#include <QPoint>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "paintedrectangleitem.h"
 #include "scene.h"
+#include "scenegrabs.h"
 #include "shadowedrectangle.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,8 @@ class ShadowedRectangleSoftwareTest : public QObject
 {
     Q_OBJECT
 
+    SceneGrabs m_grabs;
+
 private Q_SLOTS:
     void init()
     {
@@ -59,44 +63,52 @@ private Q_SLOTS:
         QVERIFY(!rectangle->flags().testFlag(QQuickItem::ItemHasContents));
     }
 
-    // A radius beyond half the shorter side is drawn as half of it; no
-    // shadow is drawn.
-    void radiusIsClamped()
+    // One row per probe: the scene, the point and the colour there.
+    void pixels_data()
     {
-        Scene scene;
-        QVERIFY(scene.load(R"(ShadowedRectangle {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("color");
+        // A radius beyond half the shorter side is drawn as half of it (20
+        // here: fully round ends, straight top and bottom); no shadow is drawn.
+        const QByteArray clamped = R"(ShadowedRectangle {
     x: 50; y: 50; width: 100; height: 40
     radius: 100
     color: "white"
     shadow { size: 10; color: "red" }
-})"));
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 100, 70, Qt::white);
-        // Rounded by 20: fully round ends, straight top and bottom.
-        COMPARE_PIXEL(image, 70, 51, Qt::white);
-        COMPARE_PIXEL(image, 130, 88, Qt::white);
-        COMPARE_PIXEL(image, 52, 52, Qt::black);
-        COMPARE_PIXEL(image, 51, 70, Qt::white);
-        COMPARE_PIXEL(image, 54, 52, Qt::black);
-        // No shadow.
-        COMPARE_PIXEL(image, 100, 47, Qt::black);
-        COMPARE_PIXEL(image, 100, 93, Qt::black);
-    }
-
-    // The border width is floored: 1.7 paints one unit.
-    void borderIsFloored()
-    {
-        Scene scene;
-        QVERIFY(scene.load(R"(ShadowedRectangle {
+})";
+        // The border width is floored: 1.7 paints one unit.
+        const QByteArray floored = R"(ShadowedRectangle {
     x: 50; y: 50; width: 100; height: 100
     border { width: 1.7; color: "red" }
-})"));
-        const QImage image = scene.grab();
-        COMPARE_PIXEL(image, 49, 100, Qt::black);
-        COMPARE_PIXEL(image, 50, 100, Qt::red);
-        COMPARE_PIXEL(image, 51, 100, Qt::white);
-        COMPARE_PIXEL(image, 100, 149, Qt::red);
-        COMPARE_PIXEL(image, 100, 148, Qt::white);
+})";
+        const auto row = [](const char *name, const QByteArray &scene, QPoint point, QColor color) {
+            QTest::addRow("%s (%d, %d)", name, point.x(), point.y()) << scene << point << color;
+        };
+        row("clamped radius: centre", clamped, {100, 70}, Qt::white);
+        row("clamped radius: straight top", clamped, {70, 51}, Qt::white);
+        row("clamped radius: straight bottom", clamped, {130, 88}, Qt::white);
+        row("clamped radius: round corner", clamped, {52, 52}, Qt::black);
+        row("clamped radius: round end", clamped, {51, 70}, Qt::white);
+        row("clamped radius: round corner", clamped, {54, 52}, Qt::black);
+        row("clamped radius: no shadow above", clamped, {100, 47}, Qt::black);
+        row("clamped radius: no shadow below", clamped, {100, 93}, Qt::black);
+
+        row("floored border: left of it", floored, {49, 100}, Qt::black);
+        row("floored border: left border", floored, {50, 100}, Qt::red);
+        row("floored border: inside", floored, {51, 100}, Qt::white);
+        row("floored border: bottom border", floored, {100, 149}, Qt::red);
+        row("floored border: inside bottom", floored, {100, 148}, Qt::white);
+    }
+
+    void pixels()
+    {
+        QFETCH(QByteArray, scene);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, color);
+        const QImage image = m_grabs.grab(scene);
+        QVERIFY(!image.isNull());
+        COMPARE_PIXEL(image, point.x(), point.y(), color);
     }
 
     void followsChanges()

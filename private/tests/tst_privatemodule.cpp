@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 
 #include "actionhelper.h"
 #include "copyhelperprivate.h"
+#include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,9 +53,7 @@ private Q_SLOTS:
 
     void qmldirInResources()
     {
-        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/private/qmldir"_s);
-        QVERIFY(qmldir.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(qmldir.readAll()).trimmed().split(u'\n');
+        const QStringList lines = Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.private"_s);
         const QStringList expected = {
             u"module org.vyx.tessaryn.private"_s,
             u"linktarget TessarynPrivateplugin"_s,
@@ -133,13 +131,13 @@ private Q_SLOTS:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(("import QtQml\nimport org.vyx.tessaryn.private " + version
-                           + "\nQtObject {\n"
+        component.setData((u"import QtQml\nimport org.vyx.tessaryn.private "_s + version
+                           + u"\nQtObject {\n"
                              "    required property QtObject action\n"
                              "    property int alternates: ActionHelper.alternateShortcuts(action).length\n"
                              "    property QtObject helper: ActionHelper\n"
                              "    function copy(text) { CopyHelperPrivate.copyTextToClipboard(text) }\n"
-                             "}")
+                             "}"_s)
                               .toUtf8(),
                           {});
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{u"action"_s, QVariant::fromValue(&action)}}));

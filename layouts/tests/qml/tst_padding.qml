@@ -65,20 +65,65 @@ TestCase {
         compare(padding.contentItem.height, padding.availableHeight)
     }
 
+    // Every write and reset of each padding: on a fresh item and over each
+    // value it overrides, with the exact signals and the value read after.
+    function test_writesAndResets_data() {
+        const rows = [
+            { tag: "padding, fresh", change: { padding: 10 }, reads: { padding: 10, leftPadding: 10, bottomPadding: 10 },
+                signals: ["padding", "leftPadding", "topPadding", "rightPadding", "bottomPadding", "horizontalPadding",
+                    "verticalPadding", "availableWidth", "availableHeight"] },
+            { tag: "padding, reset", set: { padding: 10 }, change: { padding: undefined }, reads: { padding: 0, topPadding: 0 },
+                signals: ["padding", "leftPadding", "topPadding", "rightPadding", "bottomPadding", "horizontalPadding",
+                    "verticalPadding", "availableWidth", "availableHeight"] },
+        ]
+        const axes = [
+            { name: "horizontalPadding", sides: ["leftPadding", "rightPadding"], available: "availableWidth" },
+            { name: "verticalPadding", sides: ["topPadding", "bottomPadding"], available: "availableHeight" },
+        ]
+        // Each axis overrides padding; each side overrides padding and its axis.
+        for (const axis of axes) {
+            const signals = [...axis.sides, axis.name, axis.available]
+            for (const over of [{}, { padding: 10 }]) {
+                const label = over.padding === undefined ? "fresh" : "over padding"
+                const fallback = over.padding ?? 0
+                rows.push({ tag: `${axis.name}, ${label}`, set: over, change: { [axis.name]: 4 },
+                    reads: { [axis.name]: 4, [axis.sides[0]]: 4, [axis.sides[1]]: 4 }, signals })
+                rows.push({ tag: `${axis.name}, reset ${label}`, set: Object.assign({ [axis.name]: 4 }, over), change: { [axis.name]: undefined },
+                    reads: { [axis.name]: fallback, [axis.sides[0]]: fallback, [axis.sides[1]]: fallback }, signals })
+            }
+            for (const side of axis.sides) {
+                const signals = [side, axis.available]
+                for (const [label, over, fallback] of [["fresh", {}, 0], ["over padding", { padding: 10 }, 10],
+                        [`over ${axis.name}`, { padding: 10, [axis.name]: 4 }, 4]]) {
+                    rows.push({ tag: `${side}, ${label}`, set: over, change: { [side]: 7 }, reads: { [side]: 7 }, signals })
+                    rows.push({ tag: `${side}, reset ${label}`, set: Object.assign({ [side]: 7 }, over), change: { [side]: undefined },
+                        reads: { [side]: fallback }, signals })
+                }
+            }
+        }
+        return rows
+    }
+
+    function test_writesAndResets(data) {
+        const padding = createTemporaryObject(bareComponent, testCase, data.set ?? {})
+        const log = recordSignals(padding)
+        for (const name in data.change) {
+            padding[name] = data.change[name]
+        }
+        compare(log, data.signals)
+        for (const name in data.reads) {
+            compare(padding[name], data.reads[name], name)
+        }
+    }
+
+    // Writes and resets that change no effective value, or change one that
+    // both of its sides override.
     function test_announcements_data() {
         return [
-            { tag: "padding on a fresh item", change: p => { p.padding = 10 },
-                signals: ["padding", "leftPadding", "topPadding", "rightPadding", "bottomPadding", "horizontalPadding", "verticalPadding",
-                    "availableWidth", "availableHeight"] },
             { tag: "same padding again", set: { padding: 10 }, change: p => { p.padding = 10 }, signals: [] },
-            { tag: "reset side", set: { padding: 10, leftPadding: 0 }, change: p => { p.leftPadding = undefined },
-                signals: ["leftPadding", "availableWidth"] },
             { tag: "side equal to its effective value", set: { padding: 10 }, change: p => { p.leftPadding = 10 }, signals: [] },
             { tag: "reset unset side", set: { padding: 10 }, change: p => { p.topPadding = undefined }, signals: [] },
-            { tag: "horizontal", set: { padding: 10 }, change: p => { p.horizontalPadding = 2 },
-                signals: ["leftPadding", "rightPadding", "horizontalPadding", "availableWidth"] },
-            { tag: "reset horizontal", set: { padding: 10, horizontalPadding: 2 }, change: p => { p.horizontalPadding = undefined },
-                signals: ["leftPadding", "rightPadding", "horizontalPadding", "availableWidth"] },
+            { tag: "reset unset padding", change: p => { p.padding = undefined }, signals: [] },
             { tag: "reset padding", set: { padding: 10, verticalPadding: 10 }, change: p => { p.padding = undefined },
                 signals: ["padding", "leftPadding", "rightPadding", "horizontalPadding", "availableWidth"] },
             // Both sides set on their own: the effective horizontal value
@@ -136,7 +181,8 @@ TestCase {
 
     function test_followsItsSize() {
         const padding = createTemporaryObject(paddingComponent, host, { padding: 10 })
-        const availableWidthSpy = signalSpy.createObject(padding, { target: padding, signalName: "availableWidthChanged" })
+        availableWidthSpy.clear()
+        availableWidthSpy.target = padding
         padding.width = 150
         compare(availableWidthSpy.count, 1)
         compare(padding.availableWidth, 130)
@@ -151,8 +197,8 @@ TestCase {
         compare(padding.contentItem.height, -6)
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
+    SignalSpy {
+        id: availableWidthSpy
+        signalName: "availableWidthChanged"
     }
 }

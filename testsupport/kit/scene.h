@@ -20,12 +20,11 @@ public:
         window.resize(size);
     }
 
-    // Creates the item from QML (with QtQuick and the primitives imported)
-    // and shows it.
+    // Creates the item from QML, after the imports, and shows it.
     bool load(const QByteArray &qml)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport org.vyx.tessaryn.primitives\n" + qml, QUrl());
+        component.setData(imports + qml, QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!root) {
             qWarning().noquote() << component.errorString();
@@ -46,6 +45,7 @@ public:
         return window.grabWindow();
     }
 
+    QByteArray imports = "import QtQuick\nimport org.vyx.tessaryn.primitives\n";
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
