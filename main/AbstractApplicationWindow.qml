@@ -17,6 +17,9 @@ QQC2.ApplicationWindow {
     property T.Drawer contextDrawer: null
     readonly property Item overlay: T.Overlay.overlay
     readonly property Action quitAction: quitActionObject
+    // The page stack as this file sees it: a derived window that declares a
+    // page stack of its own sets it, since its property hides this one here.
+    property Item __pageStack: pageStack
 
     function showPassiveNotification(message, timeout, actionText, callBack) {
         notificationsManager.showNotification(message, timeout, actionText, callBack);
@@ -45,7 +48,7 @@ QQC2.ApplicationWindow {
     contentItem.anchors.left: contentItem.parent.left
     contentItem.anchors.right: contentItem.parent.right
     contentItem.anchors.leftMargin: root.globalDrawer && !root.globalDrawer.modal
-                                    && root.globalDrawer !== (root.pageStack as PageRow)?.leftSidebar
+                                    && root.globalDrawer !== (root.__pageStack as PageRow)?.leftSidebar
                                     ? root.globalDrawer.width * root.globalDrawer.position : 0
     contentItem.anchors.rightMargin: root.contextDrawer && !root.contextDrawer.modal
                                      ? root.contextDrawer.width * root.contextDrawer.position : 0

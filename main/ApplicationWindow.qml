@@ -6,10 +6,12 @@ AbstractApplicationWindow {
     id: root
 
     readonly property alias pageStack: pageRow
-    // Room for one column beside the drawers that take room of their own.
+
+    // Room for one column beside the drawers.
     wideScreen: width >= pageRow.defaultColumnWidth
                 + (contextDrawer ? contextDrawer.width : 0)
                 + (globalDrawer ? globalDrawer.width : 0)
+    __pageStack: pageRow
 
     function applicationWindow() {
         return root;

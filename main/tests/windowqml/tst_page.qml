@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn
@@ -78,6 +79,10 @@ TestCase {
             implicitWidth: 100
             implicitHeight: 30
         }
+    }
+
+    TextMetrics {
+        id: metrics
     }
 
     T.Action {
@@ -346,5 +351,29 @@ TestCase {
         compare(overlay.width, page.width);
         compare(page.icon.color, Qt.rgba(0, 0, 0, 0));
         compare(page.padding, Units.gridUnit);
+    }
+
+    function test_defaultTitleDelegate() {
+        const page = make(pageComponent, { title: "<b>Bold</b> &amp; more" });
+        const title = page.titleDelegate.createObject(testCase);
+        created.push(title);
+        const heading = title.children[0];
+        // Plain text, whole pixels, at most its natural width.
+        compare(heading.text, page.title);
+        metrics.font = heading.font;
+        metrics.text = page.title;
+        fuzzyCompare(heading.implicitWidth, metrics.advanceWidth, 1);
+        compare(title.implicitWidth, Math.ceil(heading.implicitWidth));
+        compare(title.implicitHeight, Math.ceil(heading.implicitHeight));
+        compare(title.Layout.maximumWidth, title.implicitWidth);
+        compare(title.Layout.minimumWidth, 0);
+        verify(title.Layout.fillWidth);
+
+        page.title = "A title that follows the page";
+        compare(heading.text, page.title);
+        // One line, elided when it has less room.
+        title.width = title.implicitWidth / 2;
+        tryVerify(() => heading.truncated);
+        compare(heading.lineCount, 1);
     }
 }
