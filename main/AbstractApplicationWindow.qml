@@ -47,8 +47,9 @@ QQC2.ApplicationWindow {
     contentItem.z: 1
     contentItem.anchors.left: contentItem.parent.left
     contentItem.anchors.right: contentItem.parent.right
+    // A drawer that is the row's sidebar already stands beside the pages.
     contentItem.anchors.leftMargin: root.globalDrawer && !root.globalDrawer.modal
-                                    && root.globalDrawer !== (root.__pageStack as PageRow)?.leftSidebar
+                                    && root.globalDrawer !== root.__pageStack?.leftSidebar // qmllint disable missing-property
                                     ? root.globalDrawer.width * root.globalDrawer.position : 0
     contentItem.anchors.rightMargin: root.contextDrawer && !root.contextDrawer.modal
                                      ? root.contextDrawer.width * root.contextDrawer.position : 0

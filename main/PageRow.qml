@@ -10,7 +10,6 @@ import "private/globaltoolbar" as GlobalToolBar
 T.Control {
     id: root
 
-//BEGIN properties
     readonly property alias depth: columnView.count
     readonly property Item lastItem: columnView.contentChildren.length > 0
         ? columnView.contentChildren[columnView.contentChildren.length - 1]
@@ -32,15 +31,11 @@ T.Control {
     readonly property alias layers: layersStack
     // Pops the last page once it scrolled out behind the trailing visible one.
     property bool popHiddenPages: false
-//END properties
 
-//BEGIN signals
     signal pageInserted(int position, Item page)
     signal pagePushed(Item page)
     signal pageRemoved(Item page)
-//END signals
 
-//BEGIN functions
     function push(page, properties): T.Page {
         if (!pagesLogic.verifyPages(page, properties)) {
             console.warn("Pushed pages do not conform to the rules. Please check the documentation.");
@@ -179,7 +174,6 @@ T.Control {
             }
         }
     }
-//END functions
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -222,7 +216,8 @@ T.Control {
     }
 
     // Pages made by the row are its children until they enter the view, so
-    // that the script engine, which owns them, keeps them alive.
+    // that the script engine, which owns them, keeps them alive. An item,
+    // since making an item with a parent that is not one warns.
     Item {
         id: pagesLogic
 
@@ -301,8 +296,13 @@ T.Control {
                 return null;
             }
             const created = component.createObject(pagesLogic, properties || {});
+            if (created && !(created instanceof Item)) {
+                console.warn("A page must be an Item, not", created, "made from", component.url);
+                created.destroy();
+                return null;
+            }
             // Without a visual parent the view deletes the page on removal.
-            if (created instanceof Item) {
+            if (created) {
                 created.parent = null;
             }
             return created;
@@ -354,9 +354,14 @@ T.Control {
         x: scrollableWidth > 0 ? (columnView.width - width) * columnView.contentX / scrollableWidth : 0
         height: Units.smallSpacing
         color: Theme.textColor
-        opacity: scrollIndicatorTimer.running ? 0.3 : 0
+        opacity: 0
 
-        onXChanged: scrollIndicatorTimer.restart()
+        // Set rather than bound to the timer, whose restart would start the
+        // fade anew at every step of a scroll.
+        onXChanged: {
+            opacity = 0.3;
+            scrollIndicatorTimer.restart();
+        }
 
         Behavior on opacity {
             NumberAnimation {
@@ -368,6 +373,7 @@ T.Control {
         Timer {
             id: scrollIndicatorTimer
             interval: Units.longDuration * 4
+            onTriggered: scrollIndicator.opacity = 0
         }
     }
 
@@ -382,6 +388,7 @@ T.Control {
             }
         }
 
+        // The layers cover the whole row, the base layer included.
         anchors.fill: parent
         z: 99
 

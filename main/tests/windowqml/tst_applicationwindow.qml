@@ -218,6 +218,7 @@ TestCase {
         return [
             { tag: "enabled", enabled: true },
             { tag: "enabled, a field has the focus", enabled: true, field: true },
+            { tag: "enabled, another window is active", enabled: true, otherWindow: true },
             { tag: "disabled", enabled: false },
         ];
     }
@@ -234,6 +235,9 @@ TestCase {
         // sequence: whichever gets a stroke closes the window once.
         for (let stroke = 1; stroke <= 4; ++stroke) {
             activate(window);
+            if (data.otherWindow) {
+                activate(testCase.Window.window);
+            }
             if (data.field) {
                 window.pageStack.currentItem.forceActiveFocus();
                 verify(window.pageStack.currentItem.activeFocus);

@@ -234,6 +234,27 @@ TestCase {
         compare(String(first.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.ToolBar]);
     }
 
+    function test_customTitleBetweenStyles() {
+        const window = createWindow(true);
+        const page = window.pageStack.push(windowPage, { titleDelegate: customTitleComponent });
+        const row = window.pageStack;
+        compare(page.globalToolBarItem.objectName, "customTitle");
+
+        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
+        row.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
+        compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.ToolBar]);
+        compare(page.globalToolBarItem, null);
+
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        compare(page.globalToolBarItem.objectName, "customTitle");
+
+        // And the header again, not the title kept from before.
+        expectLoad(headerFiles[ApplicationHeaderStyle.Titles]);
+        row.globalToolBar.style = ApplicationHeaderStyle.Titles;
+        compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.Titles]);
+        compare(page.globalToolBarItem, null);
+    }
+
     function test_headerLoadedOnce_data() {
         return [
             { tag: "component", page: () => pageComponent },

@@ -206,19 +206,27 @@ TestCase {
     function test_hoverFreezesTheTimer() {
         const window = createWindow();
         window.showPassiveNotification("Frozen", 300, "Undo");
+        window.showPassiveNotification("Newer", "long");
         const list = listOf(window);
         const box = boxAt(window, 0);
+        const newer = boxAt(window, 1);
+        compare(box.z, 1);
+        compare(newer.z, 0);
         mouseMove(box);
         tryVerify(() => box.hovered);
+        // A hovered box stands above the others.
+        compare(box.z, 2);
         wait(600);
-        compare(list.count, 1);
+        compare(shownTexts(window), ["Frozen", "Newer"]);
 
         // Leaving starts the full interval again.
         mouseMove(window.contentItem, 1, 1);
         tryVerify(() => !box.hovered);
+        compare(box.z, 1);
         wait(150);
-        compare(list.count, 1);
-        tryCompare(list, "count", 0, 1000);
+        compare(shownTexts(window), ["Frozen", "Newer"]);
+        tryCompare(list, "count", 1, 1000);
+        compare(shownTexts(window), ["Newer"]);
     }
 
     function test_tapHides() {
@@ -270,5 +278,17 @@ TestCase {
         compare(buttonOf(boxAt(window, 0)).visible, data.button);
         // Hidden by its timer, button or not.
         tryCompare(list, "count", 0);
+    }
+
+    function test_carelessInput() {
+        const window = createWindow();
+        window.showPassiveNotification(42, 100, 7, () => {});
+        window.showPassiveNotification("after a number");
+        compare(shownTexts(window), ["42", "after a number"]);
+        compare(buttonOf(boxAt(window, 0)).text, "7");
+
+        // Gone while its notifications wait for their time-outs.
+        window.destroy();
+        wait(200);
     }
 }
