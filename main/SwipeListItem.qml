@@ -44,15 +44,35 @@ QQC2.SwipeDelegate {
     contentItem: Item {}
 
     swipe.enabled: false
-    swipe.right: internal.swipeMode && !listItem.mirrored ? actionsBackgroundDelegate : null
-    swipe.left: internal.swipeMode && listItem.mirrored ? actionsBackgroundDelegate : null
+    swipe.right: internal.swipeItems && !listItem.mirrored ? actionsBackgroundDelegate : null
+    swipe.left: internal.swipeItems && listItem.mirrored ? actionsBackgroundDelegate : null
 
-    Component.onCompleted: internal.installFilter()
+    Component.onCompleted: {
+        internal.swipeItems = internal.swipeMode;
+        internal.installFilter();
+        internal.schedulePaddingCheck();
+    }
+    onLeftPaddingChanged: internal.schedulePaddingCheck()
+    onRightPaddingChanged: internal.schedulePaddingCheck()
+    onPaddingChanged: internal.schedulePaddingCheck()
+    onMirroredChanged: internal.schedulePaddingCheck()
+    onContentItemChanged: internal.schedulePaddingCheck()
 
     QtObject {
         id: internal
 
         readonly property bool swipeMode: !listItem.alwaysVisibleActions && Settings.tabletMode
+        // Follows swipeMode; a row leaving swipe mode closes at once first,
+        // since the swipe items can only change while it is closed.
+        property bool swipeItems: false
+
+        onSwipeModeChanged: {
+            if (!swipeMode) {
+                slideAnim.stop();
+                listItem.swipe.position = 0;
+            }
+            swipeItems = swipeMode;
+        }
 
         readonly property Flickable view: {
             if (listItem.ListView.view) {
@@ -79,8 +99,9 @@ QQC2.SwipeDelegate {
                                             && ((swipeFilterItem as P.SwipeItemEventFilter).currentItem === listItem
                                                 || (swipeFilterItem as P.SwipeItemEventFilter).currentItem === listItem.parent)
 
-        // Set while overridden paddings wait to be bound again.
-        property bool restoringPaddings: false
+        // False while overridden paddings wait to be bound again.
+        property bool paddingsValid: true
+        property bool paddingCheckPending: false
 
         function viewHasPropertySwipeFilter(): bool {
             return view !== null && view.parent !== null && view.parent.parent !== null
@@ -95,10 +116,29 @@ QQC2.SwipeDelegate {
             return listItem.padding * 2 + (listItem.mirrored ? 0 : overlayLoader.paddingOffset);
         }
 
-        function restorePaddings() {
+        // Runs from the event loop once the bindings have settled, so it
+        // sees overrides only, and restores the paddings outside any binding.
+        function checkPaddings() {
+            paddingCheckPending = false;
+            if (listItem.leftPadding === expectedLeftPadding() && listItem.rightPadding === expectedRightPadding()) {
+                return;
+            }
+            console.warn("Don't override the leftPadding or rightPadding on a SwipeListItem!\n"
+                         + "This makes it impossible for me to adjust my layout as I need to for various usecases.\n"
+                         + "I'll try to fix the mistake for you, but you should remove your overrides from your app's code entirely.\n"
+                         + "If I can't fix the paddings, I'll fall back to a default layout, but it'll be slightly incorrect and lacks\n"
+                         + "adaptations needed for touch screens and right-to-left languages, among other things.");
+            paddingsValid = false;
             listItem.leftPadding = Qt.binding(expectedLeftPadding);
             listItem.rightPadding = Qt.binding(expectedRightPadding);
-            restoringPaddings = false;
+            paddingsValid = true;
+        }
+
+        function schedulePaddingCheck() {
+            if (!paddingCheckPending) {
+                paddingCheckPending = true;
+                Qt.callLater(checkPaddings);
+            }
         }
 
         function createFilter() {
@@ -166,24 +206,12 @@ QQC2.SwipeDelegate {
         readonly property int paddingOffset: Math.trunc((overlayLoader.shown ? width : 0) + Units.smallSpacing)
         readonly property bool shown: listItem.actionsVisible && opacity > 0
 
-        // The anchors run through this check: overridden paddings are bound
-        // again from the event loop, and until then the overlay takes a
-        // plain place.
+        onPaddingOffsetChanged: internal.schedulePaddingCheck()
+
+        // The anchors of the overlay, or their fallback while overridden
+        // paddings wait to be bound again.
         function validate(want, defaultValue) {
-            if (listItem.leftPadding === internal.expectedLeftPadding()
-                    && listItem.rightPadding === internal.expectedRightPadding()) {
-                return want;
-            }
-            if (!internal.restoringPaddings) {
-                internal.restoringPaddings = true;
-                console.warn("Don't override the leftPadding or rightPadding on a SwipeListItem!\n"
-                             + "This makes it impossible for me to adjust my layout as I need to for various usecases.\n"
-                             + "I'll try to fix the mistake for you, but you should remove your overrides from your app's code entirely.\n"
-                             + "If I can't fix the paddings, I'll fall back to a default layout, but it'll be slightly incorrect and lacks\n"
-                             + "adaptations needed for touch screens and right-to-left languages, among other things.");
-                Qt.callLater(internal.restorePaddings);
-            }
-            return defaultValue;
+            return internal.paddingsValid ? want : defaultValue;
         }
 
         anchors {

@@ -42,7 +42,9 @@ MouseArea {
     onPositionChanged: mouse => {
         const point = contentPoint(mouse);
         updateCurrentItem(point);
-        const contentWidth = (_host.flickableItem as Flickable)?.contentWidth ?? 0;
+        const flickable = _host.flickableItem as Flickable;
+        // A vertical list may leave its content width unset.
+        const contentWidth = flickable ? (flickable.contentWidth > 0 ? flickable.contentWidth : flickable.contentItem.width) : 0;
         if (!isNaN(point.x) && contentWidth > 0) {
             peek = 1 - point.x / contentWidth;
         }
