@@ -17,31 +17,27 @@ class TouchSequence : public QObject
     Q_OBJECT
 
 public:
-    explicit TouchSequence(QObject *parent = nullptr)
-        : QObject(parent)
-        , m_device(QTest::createTouchDevice())
-    {
-    }
+    using QObject::QObject;
 
     // Item coordinates. Moves reach items with the next frame.
     Q_INVOKABLE void press(QQuickItem *item, qreal x, qreal y)
     {
         if (QQuickWindow *window = windowOf(item)) {
-            QTest::touchEvent(window, m_device).press(0, item->mapToScene(QPointF(x, y)).toPoint(), window);
+            QTest::touchEvent(window, device()).press(0, item->mapToScene(QPointF(x, y)).toPoint(), window);
         }
     }
 
     Q_INVOKABLE void move(QQuickItem *item, qreal x, qreal y)
     {
         if (QQuickWindow *window = windowOf(item)) {
-            QTest::touchEvent(window, m_device).move(0, item->mapToScene(QPointF(x, y)).toPoint(), window);
+            QTest::touchEvent(window, device()).move(0, item->mapToScene(QPointF(x, y)).toPoint(), window);
         }
     }
 
     Q_INVOKABLE void cancel(QQuickItem *item)
     {
         if (QQuickWindow *window = windowOf(item)) {
-            QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(window, m_device);
+            QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(window, device());
         }
     }
 
@@ -55,7 +51,16 @@ private:
         return item->window();
     }
 
-    QPointingDevice *m_device;
+    // Made on first use: a device needs the application.
+    QPointingDevice *device()
+    {
+        if (!m_device) {
+            m_device = QTest::createTouchDevice();
+        }
+        return m_device;
+    }
+
+    QPointingDevice *m_device = nullptr;
 };
 
 class MessagesSetup : public Tessaryn::Test::QuickTestSetup
