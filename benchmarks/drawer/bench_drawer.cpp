@@ -18,10 +18,10 @@
 using namespace Qt::StringLiterals;
 
 // Opens and closes a default OverlayDrawer 50 times and drags its handle
-// across in 100 steps of one frame each, beside a Controls Drawer with a
-// Rectangle background and the same content, and prints the mean and worst
-// frame time of each phase, after one unmeasured cycle. Animations advance
-// by one 16 ms step per frame.
+// across in 100 steps of one frame each (five times), beside a Controls
+// Drawer with a Rectangle background and the same content, the two taking
+// turns, and prints the mean and worst frame time of each phase after one
+// unmeasured cycle. Animations advance by one 16 ms step per frame.
 
 // Defined by the main library; referring to it keeps the library, and so
 // its module registration, linked.
@@ -31,6 +31,7 @@ namespace
 {
 constexpr int cycles = 50;
 constexpr int dragSteps = 100;
+constexpr int drags = 5;
 constexpr int frameMs = 16;
 // No animation of either drawer takes longer than this.
 constexpr int settleFrames = 120;
@@ -146,17 +147,12 @@ public:
 
     bool openAndClose(std::vector<double> &frames)
     {
-        for (int i = 0; i < cycles; ++i) {
-            QMetaObject::invokeMethod(m_root.get(), "openDrawer");
-            if (!settle(1, frames)) {
-                return false;
-            }
-            QMetaObject::invokeMethod(m_root.get(), "closeDrawer");
-            if (!settle(0, frames)) {
-                return false;
-            }
+        QMetaObject::invokeMethod(m_root.get(), "openDrawer");
+        if (!settle(1, frames)) {
+            return false;
         }
-        return true;
+        QMetaObject::invokeMethod(m_root.get(), "closeDrawer");
+        return settle(0, frames);
     }
 
     bool drag(std::vector<double> &frames)
@@ -172,7 +168,12 @@ public:
             frames.push_back(frame());
         }
         QTest::mouseRelease(&m_window, Qt::LeftButton, {}, start + QPoint(distance, 0));
-        return settle(1, frames);
+        if (!settle(1, frames)) {
+            return false;
+        }
+        QMetaObject::invokeMethod(m_root.get(), "closeDrawer");
+        std::vector<double> closing;
+        return settle(0, closing);
     }
 
 private:
@@ -206,23 +207,28 @@ int main(int argc, char *argv[])
     SteppedDriver driver;
     driver.install();
 
+    Scene ours(u"TessarynScene.qml"_s, &driver);
+    Scene qt(u"QtScene.qml"_s, &driver);
+    if (!ours.isValid() || !qt.isValid() || !ours.warmUp() || !qt.warmUp()) {
+        std::fprintf(stderr, "A scene failed to load or open\n");
+        return 1;
+    }
+    // Taken in turns, so that both see the same load of the machine.
     std::vector<double> oursCycle, oursDrag, qtCycle, qtDrag;
-    {
-        Scene scene(u"TessarynScene.qml"_s, &driver);
-        if (!scene.isValid() || !scene.warmUp() || !scene.openAndClose(oursCycle) || !scene.drag(oursDrag)) {
-            std::fprintf(stderr, "OverlayDrawer scene failed\n");
+    for (int i = 0; i < cycles; ++i) {
+        if (!ours.openAndClose(oursCycle) || !qt.openAndClose(qtCycle)) {
+            std::fprintf(stderr, "A drawer did not open or close\n");
             return 1;
         }
     }
-    {
-        Scene scene(u"QtScene.qml"_s, &driver);
-        if (!scene.isValid() || !scene.warmUp() || !scene.openAndClose(qtCycle) || !scene.drag(qtDrag)) {
-            std::fprintf(stderr, "Drawer scene failed\n");
+    for (int i = 0; i < drags; ++i) {
+        if (!ours.drag(oursDrag) || !qt.drag(qtDrag)) {
+            std::fprintf(stderr, "A drag did not open its drawer\n");
             return 1;
         }
     }
 
-    std::printf("%d open/close cycles, a %d-step handle drag; ms per frame\n", cycles, dragSteps);
+    std::printf("%d open/close cycles, %d drags of %d steps; ms per frame\n", cycles, drags, dragSteps);
     std::printf("%-16s %8s %8s %10s %8s %8s %8s\n", "phase", "ours", "worst", "Drawer", "worst", "mean x", "worst x");
     printRow("open and close", figures(oursCycle), figures(qtCycle));
     printRow("drag", figures(oursDrag), figures(qtDrag));

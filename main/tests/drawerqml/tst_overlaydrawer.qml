@@ -178,6 +178,45 @@ ShellTestCase {
         verify(drawer.handleVisible);
     }
 
+    // Opened non-modal it stands beside the overlay; made modal it is back
+    // in it, dimmed behind and closing on a click outside.
+    function test_overlayMembership() {
+        const drawer = createDrawer({ modal: false });
+        const popupItem = drawer.background.parent;
+        drawer.drawerOpen = false;
+        settle(drawer, 0);
+        drawer.drawerOpen = true;
+        settle(drawer, 1);
+        compare(popupItem.parent, Overlay.overlay.parent);
+        mouseClick(testCase, 600, 300);
+        compare(pageClicks.count, 1);
+        drawer.modal = true;
+        compare(popupItem.parent, Overlay.overlay);
+        mouseClick(testCase, 600, 300);
+        settle(drawer, 0);
+        compare(pageClicks.count, 1);
+    }
+
+    // A press during the settling after a release: the drag leads.
+    function test_dragDuringReset() {
+        Harness.setUnits({ longDuration: 5000 });
+        const drawer = createDrawer();
+        dragHandle(drawer, 0.8 * drawer.contentItem.width, 4);
+        verify(drawer.animating);
+        const start = drawer.handle.mapToItem(testCase, 15, 15);
+        mousePress(testCase, start.x, start.y);
+        verify(!drawer.animating);
+        const position = drawer.position;
+        wait(50);
+        compare(drawer.position, position);
+        mouseMove(testCase, start.x - 100, start.y);
+        // startX drops the fraction of the press point.
+        fuzzyCompare(drawer.position, (start.x - 100 - 15) / drawer.contentItem.width, 1 / drawer.contentItem.width);
+        Harness.setUnits({ longDuration: 1 });
+        mouseRelease(testCase, start.x - 100, start.y);
+        settle(drawer, 1);
+    }
+
     function test_handleHiddenWithControls() {
         const drawer = createDrawer();
         verify(drawer.handleVisible);

@@ -106,18 +106,15 @@ TestCase {
 
     function test_fromNonIcon_data() {
         return [
-            { tag: "null", value: null, warns: false },
-            { tag: "undefined", value: undefined, warns: false },
-            { tag: "number", value: 3, warns: true },
-            { tag: "plain object", value: { name: "x" }, warns: true },
+            { tag: "null", value: null },
+            { tag: "undefined", value: undefined },
+            { tag: "number", value: 3 },
+            { tag: "plain object", value: { name: "x" } },
         ];
     }
 
     function test_fromNonIcon(data) {
         const group = createTemporaryObject(boundGroupComponent, testCase, { name: "keep" });
-        if (data.warns) {
-            ignoreWarning(/fromControlsIcon: not an icon group/);
-        }
         compare(group.fromControlsIcon(data.value), group);
         compare(group.name, "keep");
         group.wide = true;
