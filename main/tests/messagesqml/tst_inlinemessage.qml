@@ -99,6 +99,13 @@ TestCase {
         compare(message.background.shadow.yOffset, 1);
     }
 
+    function test_positionEnum() {
+        compare([TP.InlineMessage.Position.Inline, TP.InlineMessage.Position.Header, TP.InlineMessage.Position.Footer],
+                [0, 1, 2]);
+        compare(createTemporaryObject(messageComponent, testCase).position, TP.InlineMessage.Position.Inline);
+        compare(InlineMessage.Position.Header, 1);
+    }
+
     function test_createdHidden() {
         const message = createTemporaryObject(messageComponent, testCase);
         compare(message.visible, false);

@@ -227,6 +227,23 @@ TestCase {
         tryCompare(row.swipe, "position", 0);
     }
 
+    // Touch moves land with the next frame.
+    function test_touchDragOpens() {
+        const holder = createTemporaryObject(rowComponent, testCase);
+        const row = holder.row;
+        const handle = handleOf(row);
+        const y = handle.height / 2;
+        const touch = touchEvent(handle);
+        touch.press(0, handle, handle.width / 2, y).commit();
+        for (let x = 0; x >= -200; x -= 25) {
+            touch.move(0, handle, handle.width / 2 + x, y).commit();
+            wait(20);
+        }
+        verify(row.swipe.position < 0);
+        touch.release(0, handle, handle.width / 2 - 200, y).commit();
+        tryCompare(row.swipe, "position", -openPositionOf(row));
+    }
+
     function test_rightToLeft() {
         const holder = createTemporaryObject(rowComponent, testCase, { "LayoutMirroring.enabled": true,
                                                                       "LayoutMirroring.childrenInherit": true });
