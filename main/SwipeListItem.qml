@@ -423,7 +423,7 @@ QQC2.SwipeDelegate {
         function updateVisibleActions(definitelyVisible: bool) {
             let visibleAction = definitelyVisible;
             for (let i = 0; !visibleAction && i < listItem.actions.length; ++i) {
-                visibleAction = isActionVisible(listItem.actions[i]);
+                visibleAction = listItem.actions[i] !== null && isActionVisible(listItem.actions[i]);
             }
             hasVisibleActions = visibleAction;
         }
@@ -444,7 +444,16 @@ QQC2.SwipeDelegate {
         }
 
         Repeater {
-            model: listItem.actions
+            // Null entries get no button.
+            model: {
+                const entries = [];
+                for (let i = 0; i < listItem.actions.length; ++i) {
+                    if (listItem.actions[i]) {
+                        entries.push(listItem.actions[i]);
+                    }
+                }
+                return entries;
+            }
 
             delegate: QQC2.ToolButton {
                 id: actionButton

@@ -330,6 +330,39 @@ TestCase {
         mouseRelease(button);
     }
 
+    Component {
+        id: plainActionsComponent
+        SwipeListItem {
+            alwaysVisibleActions: true
+        }
+    }
+
+    Component {
+        id: plainActionComponent
+        QQC2.Action {
+            text: "Plain"
+        }
+    }
+
+    // A Controls action counts as visible and shows its text as tooltip;
+    // a null entry gets no button.
+    function test_plainAndNullActions() {
+        const plain = createTemporaryObject(plainActionComponent, testCase);
+        const row = createTemporaryObject(plainActionsComponent, testCase, { width: 300, actions: [plain, null] });
+        compare(row.actionsVisible, true);
+        const layout = overlayOf(row).children[0];
+        const button = layout.children[0];
+        compare(button.Accessible.description, "");
+        mousePress(button);
+        tryCompare(button.QQC2.ToolTip, "visible", true);
+        compare(button.QQC2.ToolTip.text, "Plain");
+        mouseRelease(button);
+        compare(layout.children.filter(c => c instanceof QQC2.ToolButton).length, 1);
+
+        row.actions = [null];
+        compare(row.actionsVisible, false);
+    }
+
     function test_sharedFilter() {
         const host = createTemporaryObject(hostComponent, testCase);
         tryVerify(() => host.view.count === 5 && host.view.itemAtIndex(4) !== null);
