@@ -298,6 +298,18 @@ TestCase {
         verify(sheet.visible);
     }
 
+    // Outside an application shell a sheet without a parent stays so, with
+    // nothing to show on.
+    function test_noParent() {
+        const sheet = createTemporaryObject(plainSheet, null);
+        wait(20);
+        compare(sheet.parent, null);
+        compare(sheet.x, 0);
+        compare(sheet.y, 0);
+        compare(sheet.implicitWidth, 0);
+        verify(sheet.implicitHeight > 200);
+    }
+
     function test_escape() {
         const sheet = openSheet(plainSheet);
         verify(sheet.activeFocus);
