@@ -66,14 +66,13 @@ ColumnView::~ColumnView()
     // others lose their parent item with the content item.
     ContentItem *contentItem = m_contentItem;
     QList<QPointer<QQuickItem>> owned;
-    const QList<QQuickItem *> items = contentItem->m_items;
-    for (QQuickItem *item : items) {
+    for (QQuickItem *item : contentItem->items()) {
         const ColumnViewAttached *attached = contentItem->attachedOf(item);
         if (attached && attached->shouldDeleteOnRemove()) {
             owned.append(item);
         }
-        contentItem->forgetItem(item, true);
     }
+    contentItem->forgetAll();
     m_contentItem = nullptr;
     delete contentItem;
     for (const QPointer<QQuickItem> &item : std::as_const(owned)) {
@@ -83,45 +82,31 @@ ColumnView::~ColumnView()
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 {
-    return m_contentItem->m_columnResizeMode;
+    return m_contentItem->columnResizeMode();
 }
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
 {
-    if (mode == m_contentItem->m_columnResizeMode) {
-        return;
+    if (m_contentItem->setColumnResizeMode(mode, m_currentItem)) {
+        Q_EMIT columnResizeModeChanged();
     }
-    m_contentItem->m_columnResizeMode = mode;
-    if (mode == SingleColumn && m_currentItem) {
-        m_contentItem->m_viewAnchorItem = m_currentItem;
-    }
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT columnResizeModeChanged();
 }
 
 qreal ColumnView::columnWidth() const
 {
-    return m_contentItem->m_columnWidth;
+    return m_contentItem->columnWidth();
 }
 
 void ColumnView::setColumnWidth(qreal width)
 {
     disconnect(m_gridUnitConnection);
-    if (width == m_contentItem->m_columnWidth) {
-        return;
+    if (m_contentItem->setColumnWidth(width)) {
+        emitColumnWidthChanged();
     }
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->m_columnWidth = width;
-    m_contentItem->invalidateLayout();
-    polish();
-    emitColumnWidthChanged();
 }
 
 void ColumnView::emitColumnWidthChanged()
 {
-    m_contentItem->invalidateLayout();
     Q_EMIT columnWidthChanged();
     const QList<ColumnViewAttached *> followers = m_attachedByIndex.values();
     for (ColumnViewAttached *attached : followers) {
@@ -131,7 +116,7 @@ void ColumnView::emitColumnWidthChanged()
 
 int ColumnView::count() const
 {
-    return m_contentItem ? int(m_contentItem->m_items.size()) : 0;
+    return m_contentItem ? int(m_contentItem->items().size()) : 0;
 }
 
 int ColumnView::currentIndex() const
@@ -144,39 +129,57 @@ void ColumnView::setCurrentIndex(int index)
     if (index < -1 || index == m_currentIndex || index >= count()) {
         return;
     }
-    m_currentIndex = index;
-
-    if (index == -1) {
-        m_currentItem.clear();
-    } else {
-        QQuickItem *item = m_contentItem->m_items.at(index);
-        m_currentItem = item;
-        item->forceActiveFocus();
-
-        QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
-        if (m_contentItem->m_slideAnimation->state() == QAbstractAnimation::Running) {
-            // Judged where the running slide will leave the column.
-            rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->m_slideAnimation->endValue().toInt());
-        }
-        const qreal leftPinned = m_contentItem->m_leftPinnedSpace;
-        const QRectF viewport(leftPinned, 0, width() - m_contentItem->m_rightPinnedSpace - leftPinned, height());
-
-        if (!m_mouseDown) {
-            if (viewport.contains(rect)) {
-                m_contentItem->snapToItem();
-            } else {
-                m_contentItem->m_viewAnchorItem = item;
-                if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-                    m_contentItem->animateX(-item->x() - item->width() + width());
-                } else {
-                    m_contentItem->animateX(leftPinned - item->x());
-                }
-            }
-        }
+    if (m_heldCurrentItem) {
+        m_heldCurrentItem.clear();
     }
-
+    m_currentIndex = index;
+    showCurrentColumn();
     Q_EMIT currentIndexChanged();
     Q_EMIT currentItemChanged();
+}
+
+void ColumnView::showCurrentColumn()
+{
+    if (m_currentIndex == -1) {
+        m_currentItem.clear();
+        return;
+    }
+    QQuickItem *item = m_contentItem->items().at(m_currentIndex);
+    m_currentItem = item;
+    item->forceActiveFocus();
+    if (m_mouseDown) {
+        return;
+    }
+
+    QRectF rect = mapRectFromItem(item, QRectF(QPointF(), item->size()));
+    if (m_contentItem->isSliding()) {
+        // Judged where the running slide will leave the column.
+        rect.moveLeft(rect.left() - m_contentItem->x() + m_contentItem->slideEndX());
+    }
+    const qreal leftPinned = m_contentItem->leftPinnedSpace();
+    const QRectF viewport(leftPinned, 0, width() - m_contentItem->rightPinnedSpace() - leftPinned, height());
+    if (viewport.contains(rect)) {
+        m_contentItem->snapToItem();
+    } else {
+        m_contentItem->slideToColumn(item);
+    }
+}
+
+void ColumnView::followRemovedColumn(int index)
+{
+    if (index < 0 || m_currentIndex < index) {
+        return;
+    }
+    const int columns = count();
+    const int next = columns == 0 ? -1 : std::clamp(index - 1, 0, columns - 1);
+    if (next != m_currentIndex) {
+        setCurrentIndex(next);
+    } else if (m_currentItem != m_contentItem->items().at(next)) {
+        // The current column itself left: the one now at its index takes
+        // its place.
+        showCurrentColumn();
+        Q_EMIT currentItemChanged();
+    }
 }
 
 QQuickItem *ColumnView::currentItem() const
@@ -206,81 +209,67 @@ qreal ColumnView::contentWidth() const
 
 qreal ColumnView::topPadding() const
 {
-    return m_topPadding;
+    return m_contentItem->topPadding();
 }
 
 void ColumnView::setTopPadding(qreal padding)
 {
-    if (padding == m_topPadding) {
-        return;
+    if (m_contentItem->setTopPadding(padding)) {
+        Q_EMIT topPaddingChanged();
     }
-    m_topPadding = padding;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT topPaddingChanged();
 }
 
 qreal ColumnView::bottomPadding() const
 {
-    return m_bottomPadding;
+    return m_contentItem->bottomPadding();
 }
 
 void ColumnView::setBottomPadding(qreal padding)
 {
-    if (padding == m_bottomPadding) {
-        return;
+    if (m_contentItem->setBottomPadding(padding)) {
+        Q_EMIT bottomPaddingChanged();
     }
-    m_bottomPadding = padding;
-    m_contentItem->invalidateLayout();
-    polish();
-    Q_EMIT bottomPaddingChanged();
 }
 
 int ColumnView::scrollDuration() const
 {
-    return m_contentItem->m_slideAnimation->duration();
+    return m_contentItem->slideDuration();
 }
 
 void ColumnView::setScrollDuration(int duration)
 {
     disconnect(m_durationConnection);
-    if (duration == m_contentItem->m_slideAnimation->duration()) {
-        return;
+    if (m_contentItem->setSlideDuration(duration)) {
+        Q_EMIT scrollDurationChanged();
     }
-    m_contentItem->m_slideAnimation->setDuration(duration);
-    Q_EMIT scrollDurationChanged();
 }
 
 bool ColumnView::separatorVisible() const
 {
-    return m_separatorVisible;
+    return m_contentItem->separatorVisible();
 }
 
 void ColumnView::setSeparatorVisible(bool visible)
 {
-    if (visible == m_separatorVisible) {
-        return;
+    if (m_contentItem->setSeparatorVisible(visible)) {
+        Q_EMIT separatorVisibleChanged();
     }
-    m_separatorVisible = visible;
-    // No layout of its own, but the next one makes the missing separators.
-    m_contentItem->invalidateLayout();
-    m_contentItem->updateAllSeparators();
-    Q_EMIT separatorVisibleChanged();
 }
 
 QList<QObject *> ColumnView::visibleItems() const
 {
-    return {m_contentItem->m_visibleItems.cbegin(), m_contentItem->m_visibleItems.cend()};
+    const QList<QQuickItem *> &items = m_contentItem->visibleItems();
+    return {items.cbegin(), items.cend()};
 }
 
 QQuickItem *ColumnView::leadingVisibleItem() const
 {
-    return m_contentItem->m_visibleItems.value(0);
+    return m_contentItem->visibleItems().value(0);
 }
 
 QQuickItem *ColumnView::trailingVisibleItem() const
 {
-    const QList<QQuickItem *> &items = m_contentItem->m_visibleItems;
+    const QList<QQuickItem *> &items = m_contentItem->visibleItems();
     return items.isEmpty() ? nullptr : items.constLast();
 }
 
@@ -306,9 +295,7 @@ void ColumnView::setInteractive(bool interactive)
     }
     m_interactive = interactive;
     if (!interactive) {
-        endDrag();
-        m_contentItem->snapToItem();
-        ungrabMouse();
+        stopDragging();
     }
     Q_EMIT interactiveChanged();
 }
@@ -325,9 +312,7 @@ void ColumnView::setAcceptsMouse(bool accepts)
     }
     m_acceptsMouse = accepts;
     if (!accepts) {
-        endDrag();
-        m_contentItem->snapToItem();
-        ungrabMouse();
+        stopDragging();
     }
     Q_EMIT acceptsMouseChanged();
 }
@@ -350,9 +335,11 @@ void ColumnView::setMoving(bool moving)
     Q_EMIT movingChanged();
 }
 
-void ColumnView::endDrag()
+void ColumnView::stopDragging()
 {
     setDragging(false);
+    m_contentItem->snapToItem();
+    ungrabMouse();
 }
 
 void ColumnView::emitCountChanged()
@@ -409,27 +396,38 @@ void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuic
         return;
     }
     view->adopt(item, true);
+    if (item == view->m_heldCurrentItem) {
+        view->m_heldCurrentItem.clear();
+        view->m_currentIndex = view->count() - 1;
+        view->m_currentItem = item;
+        Q_EMIT view->currentIndexChanged();
+        Q_EMIT view->currentItemChanged();
+    }
 }
 
 qsizetype ColumnView::contentChildrenCount(QQmlListProperty<QQuickItem> *list)
 {
-    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.size();
+    return static_cast<ColumnView *>(list->object)->count();
 }
 
 QQuickItem *ColumnView::contentChildrenAt(QQmlListProperty<QQuickItem> *list, qsizetype index)
 {
-    return static_cast<ColumnView *>(list->object)->m_contentItem->m_items.value(index);
+    return static_cast<ColumnView *>(list->object)->m_contentItem->items().value(index);
 }
 
 void ColumnView::contentChildrenClear(QQmlListProperty<QQuickItem> *list)
 {
     // Empties the list only: the items stay where they are, and appending
-    // them again makes them columns again.
-    ContentItem *contentItem = static_cast<ColumnView *>(list->object)->m_contentItem;
-    const QList<QQuickItem *> items = contentItem->m_items;
-    for (QQuickItem *item : items) {
-        contentItem->forgetItem(item, true);
+    // them again makes them columns again. Replacing through the list
+    // clears and appends, so the current column is current again when it
+    // comes back before the next layout.
+    auto *view = static_cast<ColumnView *>(list->object);
+    if (view->m_currentIndex >= 0) {
+        QQuickItem *current = view->m_currentItem;
+        view->setCurrentIndex(-1);
+        view->m_heldCurrentItem = current;
     }
+    view->m_contentItem->forgetAll();
 }
 
 void ColumnView::contentDataAppend(QQmlListProperty<QObject> *list, QObject *object)
@@ -474,13 +472,9 @@ void ColumnView::adopt(QQuickItem *item, bool viewComplete)
     if (parent != m_contentItem) {
         // An item made inside the view has no other place to go back to.
         attached->setOriginalParent(parent == this ? nullptr : parent);
-        const bool owned = !parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership;
-        attached->setShouldDeleteOnRemove(owned);
-        if (owned) {
-            // Nothing but the view refers to it: the garbage collector must
-            // not take it while it is shown.
-            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        }
+        // An item JavaScript owns keeps that ownership, so the application
+        // may destroy() it; the content item keeps it alive meanwhile.
+        attached->setShouldDeleteOnRemove(!parent && viewComplete && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     }
     connect(item, &QObject::destroyed, this, [this, item] {
         removeItem(item);
@@ -507,27 +501,11 @@ void ColumnView::dispose(QQuickItem *item)
 
 bool ColumnView::canAdopt(QQuickItem *item) const
 {
-    if (item == m_contentItem || item->isAncestorOf(this)) {
+    if (item == this || item == m_contentItem || item->isAncestorOf(this)) {
         qCWarning(TessarynLayoutsLog) << "ColumnView cannot take" << item << "as a column: it holds the view.";
         return false;
     }
     return true;
-}
-
-int ColumnView::indexOfColumn(QQuickItem *item) const
-{
-    if (!m_contentItem->isColumn(item)) {
-        return -1;
-    }
-    const QList<QQuickItem *> &items = m_contentItem->m_items;
-    // The index of the last layout is right unless the list changed since.
-    if (const ColumnViewAttached *attached = m_contentItem->m_columns.value(item).attached) {
-        const int index = attached->index();
-        if (index >= 0 && index < items.size() && items.at(index) == item) {
-            return index;
-        }
-    }
-    return int(items.indexOf(item));
 }
 
 void ColumnView::addItem(QQuickItem *item)
@@ -540,16 +518,11 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     if (!item || m_contentItem->isColumn(item) || !canAdopt(item)) {
         return;
     }
-    const int index = std::clamp(pos, 0, count());
-    m_contentItem->m_items.insert(index, item);
-    m_contentItem->m_columns.insert(item, {});
-    m_contentItem->invalidateLayout(index);
-
+    m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
     adopt(item, true);
     item->forceActiveFocus();
 
-    m_contentItem->m_shouldAnimate = true;
-    m_contentItem->layoutItems();
+    m_contentItem->relayout(true);
     Q_EMIT contentChildrenChanged();
 
     // Only a current column moves along; without one nothing changes.
@@ -574,7 +547,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
 
-    QQuickItem *oldItem = m_contentItem->m_items.at(pos);
+    QQuickItem *oldItem = m_contentItem->items().at(pos);
     if (m_currentIndex >= pos) {
         setCurrentIndex(m_currentIndex - 1);
     }
@@ -583,10 +556,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     Q_EMIT itemRemoved(oldItem);
 
     if (!m_contentItem->isColumn(item)) {
-        const int index = std::clamp(pos, 0, count());
-        m_contentItem->m_items.insert(index, item);
-        m_contentItem->m_columns.insert(item, {});
-        m_contentItem->invalidateLayout(index);
+        m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
         adopt(item, true);
 
         if (m_currentIndex >= 0 && m_currentIndex >= pos) {
@@ -596,8 +566,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         Q_EMIT itemInserted(pos, item);
     }
 
-    m_contentItem->m_shouldAnimate = false;
-    m_contentItem->layoutItems();
+    m_contentItem->relayout(false);
     Q_EMIT contentChildrenChanged();
 }
 
@@ -607,9 +576,7 @@ void ColumnView::moveItem(int from, int to)
     if (from < 0 || from >= columns || to < 0 || to >= columns || from == to) {
         return;
     }
-    m_contentItem->m_items.move(from, to);
-    m_contentItem->invalidateLayout(std::min(from, to));
-    m_contentItem->m_shouldAnimate = true;
+    m_contentItem->moveColumn(from, to);
 
     const int oldIndex = m_currentIndex;
     if (m_currentIndex == from) {
@@ -622,14 +589,13 @@ void ColumnView::moveItem(int from, int to)
     if (m_currentIndex != oldIndex) {
         Q_EMIT currentIndexChanged();
     }
-    polish();
     Q_EMIT contentChildrenChanged();
 }
 
 void ColumnView::clear()
 {
-    while (!m_contentItem->m_items.isEmpty()) {
-        removeItem(m_contentItem->m_items.constFirst());
+    while (count() > 0) {
+        removeItem(m_contentItem->items().constFirst());
     }
     Q_EMIT contentChildrenChanged();
 }
@@ -659,7 +625,7 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
     if (!m_contentItem || !m_contentItem->isColumn(item)) {
         return nullptr;
     }
-    if (m_currentIndex >= indexOfColumn(item)) {
+    if (m_currentIndex >= m_contentItem->indexOf(item)) {
         setCurrentIndex(m_currentIndex - 1);
     }
     m_contentItem->forgetItem(item);
@@ -674,12 +640,12 @@ QQuickItem *ColumnView::removeItemAt(int index)
     if (index < 0 || index >= count()) {
         return nullptr;
     }
-    return removeItem(m_contentItem->m_items.at(index));
+    return removeItem(m_contentItem->items().at(index));
 }
 
 QQuickItem *ColumnView::popUntil(QQuickItem *item)
 {
-    const QList<QQuickItem *> &items = m_contentItem->m_items;
+    const QList<QQuickItem *> &items = m_contentItem->items();
     if (items.isEmpty() || items.constLast() == item) {
         return nullptr;
     }
@@ -702,7 +668,7 @@ QQuickItem *ColumnView::pop(const QVariant &item)
             return popUntil(nullptr);
         }
         if (index >= 0 && index < count() - 1) {
-            return popUntil(m_contentItem->m_items.at(index));
+            return popUntil(m_contentItem->items().at(index));
         }
         return nullptr;
     }
@@ -714,10 +680,10 @@ QQuickItem *ColumnView::pop(const QVariant &item)
 
 QQuickItem *ColumnView::pop()
 {
-    if (m_contentItem->m_items.isEmpty()) {
+    if (count() == 0) {
         return nullptr;
     }
-    return removeItem(m_contentItem->m_items.constLast());
+    return removeItem(m_contentItem->items().constLast());
 }
 
 ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
@@ -735,18 +701,7 @@ void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
 
 void ColumnView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    m_contentItem->setY(m_topPadding);
-    m_contentItem->setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
-    m_contentItem->m_shouldAnimate = false;
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_contentItem->invalidateLayout();
-    }
-    if (newGeometry.width() != oldGeometry.width()) {
-        // Mirrored separators look at the right edge of the viewport.
-        m_contentItem->updateAllSeparators();
-    }
-    polish();
-    m_contentItem->updateVisibleItems();
+    m_contentItem->viewGeometryChanged(newGeometry, oldGeometry);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
 
@@ -764,20 +719,20 @@ void ColumnView::classBegin()
 
     if (m_pool) {
         m_gridUnitConnection = connect(m_pool, &QmlComponentsPool::gridUnitChanged, this, [this, gridUnit] {
-            m_contentItem->m_columnWidth = gridUnit() * 20;
+            m_contentItem->followColumnWidth(gridUnit() * 20);
             emitColumnWidthChanged();
         });
     }
-    m_contentItem->m_columnWidth = gridUnit() * 20;
+    m_contentItem->followColumnWidth(gridUnit() * 20);
     emitColumnWidthChanged();
 
     if (m_pool) {
         m_durationConnection = connect(m_pool, &QmlComponentsPool::longDurationChanged, this, [this, veryLongDuration] {
-            m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+            m_contentItem->setSlideDuration(veryLongDuration());
             Q_EMIT scrollDurationChanged();
         });
     }
-    m_contentItem->m_slideAnimation->setDuration(veryLongDuration());
+    m_contentItem->setSlideDuration(veryLongDuration());
     Q_EMIT scrollDurationChanged();
 
     QQuickItem::classBegin();
@@ -789,6 +744,57 @@ void ColumnView::componentComplete()
     QQuickItem::componentComplete();
 }
 
+void ColumnView::beginPress(QPointF pos)
+{
+    m_oldMouseX = m_startMouseX = pos.x();
+    m_oldMouseY = m_startMouseY = pos.y();
+    m_mouseDown = true;
+    setKeepMouseGrab(false);
+}
+
+bool ColumnView::dragStep(qreal distance, qreal x, int threshold)
+{
+    const bool wasDragging = m_dragging;
+    const bool dragging = keepMouseGrab() || std::abs(distance) > threshold;
+    if (dragging != m_dragging) {
+        m_dragging = dragging;
+        setMoving(true);
+        Q_EMIT draggingChanged();
+    }
+    setKeepMouseGrab(m_dragging);
+    if (m_dragging) {
+        m_contentItem->setBoundedX(m_contentItem->x() + x - m_oldMouseX);
+    }
+    m_contentItem->setLastDragDelta(x - m_oldMouseX);
+    m_oldMouseX = x;
+    return m_dragging && !wasDragging;
+}
+
+void ColumnView::endPress(bool snap)
+{
+    m_mouseDown = false;
+    if (snap) {
+        m_contentItem->snapToItem();
+    }
+    m_contentItem->setLastDragDelta(0);
+    setDragging(false);
+}
+
+bool ColumnView::navigateByButton(QSinglePointEvent *event)
+{
+    if (event->button() == Qt::ForwardButton) {
+        setCurrentIndex(m_currentIndex + 1);
+    } else if (event->button() == Qt::BackButton) {
+        if (m_currentIndex >= 1) {
+            setCurrentIndex(m_currentIndex - 1);
+        }
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void ColumnView::mousePressEvent(QMouseEvent *event)
 {
     if (!m_acceptsMouse && !isSynthesized(event)) {
@@ -796,6 +802,7 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        // What they do comes with the release.
         event->accept();
         return;
     }
@@ -804,10 +811,7 @@ void ColumnView::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_contentItem->snapToItem();
-    m_oldMouseX = event->position().x();
-    m_startMouseX = event->position().x();
-    m_mouseDown = true;
-    setKeepMouseGrab(false);
+    beginPress(event->position());
     event->accept();
 }
 
@@ -821,52 +825,27 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const qreal pointerX = std::round(event->position().x());
-    const bool dragging = keepMouseGrab() || std::abs(event->position().x() - m_startMouseX) > startDragDistance() * 2;
-    if (dragging != m_dragging) {
-        m_dragging = dragging;
-        setMoving(true);
-        Q_EMIT draggingChanged();
-    }
-    setKeepMouseGrab(m_dragging);
-    if (m_dragging) {
-        m_contentItem->setBoundedX(m_contentItem->x() + pointerX - m_oldMouseX);
-    }
-    m_contentItem->m_lastDragDelta = pointerX - m_oldMouseX;
-    m_oldMouseX = pointerX;
+    dragStep(event->position().x() - m_startMouseX, std::round(event->position().x()), startDragDistance() * 2);
     event->accept();
 }
 
 void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
-        if (event->button() == Qt::ForwardButton) {
-            setCurrentIndex(m_currentIndex + 1);
-        } else if (m_currentIndex >= 1) {
-            setCurrentIndex(m_currentIndex - 1);
-        }
-        event->accept();
+    if (navigateByButton(event)) {
         return;
     }
-    m_mouseDown = false;
     if (!m_interactive) {
+        m_mouseDown = false;
         return;
     }
-    m_contentItem->snapToItem();
-    m_contentItem->m_lastDragDelta = 0;
-    endDrag();
+    endPress(true);
     ungrabMouse();
     event->accept();
 }
 
 void ColumnView::mouseUngrabEvent()
 {
-    m_mouseDown = false;
-    if (m_contentItem->m_slideAnimation->state() != QAbstractAnimation::Running) {
-        m_contentItem->snapToItem();
-    }
-    m_contentItem->m_lastDragDelta = 0;
-    endDrag();
+    endPress(!m_contentItem->isSliding());
     ungrabMouse();
 }
 
@@ -875,139 +854,115 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
     if (!m_interactive || item == m_contentItem) {
         return QQuickItem::childMouseEventFilter(item, event);
     }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return filterPress(item, static_cast<QSinglePointEvent *>(event));
+    case QEvent::MouseMove:
+        return filterMove(item, static_cast<QSinglePointEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        return filterRelease(item, static_cast<QSinglePointEvent *>(event));
+    default:
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+}
 
-    // The column: the ancestor of item right below the content item.
+QQuickItem *ColumnView::columnOf(QQuickItem *item) const
+{
+    // The ancestor of item right below the content item.
     QQuickItem *column = item;
     while (column->parentItem() && column->parentItem() != m_contentItem) {
         column = column->parentItem();
     }
-    const bool inColumn = column->parentItem() == m_contentItem && m_contentItem->isColumn(column);
+    return column;
+}
 
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if (mouseEvent->button() != Qt::LeftButton) {
-            return false;
-        }
-        if (inColumn) {
-            setCurrentIndex(indexOfColumn(column));
-        }
-        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
-            event->setAccepted(false);
-            return false;
-        }
-        m_contentItem->m_slideAnimation->stop();
-        if (item->property("preventStealing").toBool()) {
-            m_contentItem->snapToItem();
-            return false;
-        }
-        const QPointF pos = mapFromItem(item, mouseEvent->position());
-        m_oldMouseX = m_startMouseX = pos.x();
-        m_oldMouseY = m_startMouseY = pos.y();
-        m_mouseDown = true;
+bool ColumnView::filterPress(QQuickItem *item, QSinglePointEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    QQuickItem *column = columnOf(item);
+    if (column->parentItem() == m_contentItem && m_contentItem->isColumn(column)) {
+        setCurrentIndex(m_contentItem->indexOf(column));
+    }
+    if (!m_acceptsMouse && !isSynthesized(event)) {
         event->setAccepted(false);
-        setKeepMouseGrab(false);
-        return QQuickItem::childMouseEventFilter(item, event);
+        return false;
+    }
+    m_contentItem->stopSlide();
+    if (item->property("preventStealing").toBool()) {
+        m_contentItem->snapToItem();
+        return false;
+    }
+    beginPress(mapFromItem(item, event->position()));
+    // The child still gets the press.
+    event->setAccepted(false);
+    return QQuickItem::childMouseEventFilter(item, event);
+}
+
+bool ColumnView::filterMove(QQuickItem *item, QSinglePointEvent *event)
+{
+    if ((!m_acceptsMouse && !isSynthesized(event)) || !(event->buttons() & Qt::LeftButton)) {
+        return false;
+    }
+    const QPointF pos = mapFromItem(item, event->position());
+    QQuickItem *column = columnOf(item);
+    const ColumnViewAttached *columnAttached = column->parentItem() == m_contentItem ? m_contentItem->attachedOf(column) : nullptr;
+    if (columnAttached && columnAttached->preventStealing()) {
+        return false;
     }
 
-    case QEvent::MouseButtonRelease: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if (item->property("preventStealing").toBool()) {
-            return false;
-        }
-        if (mouseEvent->button() == Qt::BackButton || mouseEvent->button() == Qt::ForwardButton) {
-            if (mouseEvent->button() == Qt::ForwardButton) {
-                setCurrentIndex(m_currentIndex + 1);
-            } else if (m_currentIndex >= 1) {
-                setCurrentIndex(m_currentIndex - 1);
-            }
+    if (ColumnViewAttached *attached = attachedTo(column)) {
+        ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
+        Q_EMIT attached->scrollIntention(&intention);
+        if (intention.isAccepted()) {
+            // The column keeps this movement: no drag starts with it.
             event->accept();
-            return true;
-        }
-        if (!m_acceptsMouse && !isSynthesized(mouseEvent)) {
-            return false;
-        }
-        if (mouseEvent->button() != Qt::LeftButton) {
-            return false;
-        }
-        m_mouseDown = false;
-        if (m_dragging) {
-            m_contentItem->snapToItem();
-            m_dragging = false;
-            m_contentItem->m_lastDragDelta = 0;
-            Q_EMIT draggingChanged();
-        }
-        const bool keptGrab = keepMouseGrab();
-        ungrabMouse();
-        event->setAccepted(keptGrab);
-        return keptGrab;
-    }
-
-    case QEvent::MouseMove: {
-        auto *mouseEvent = static_cast<QSinglePointEvent *>(event);
-        if ((!m_acceptsMouse && !isSynthesized(mouseEvent)) || !(mouseEvent->buttons() & Qt::LeftButton)) {
-            return false;
-        }
-        const QPointF pos = mapFromItem(item, mouseEvent->position());
-        ColumnViewAttached *columnAttached = column->parentItem() == m_contentItem ? m_contentItem->attachedOf(column) : nullptr;
-        if (columnAttached && columnAttached->preventStealing()) {
-            return false;
-        }
-
-        if (ColumnViewAttached *attached = attachedTo(column)) {
-            ScrollIntentionEvent intention(QPointF(pos.x() - m_oldMouseX, pos.y() - m_oldMouseY));
-            Q_EMIT attached->scrollIntention(&intention);
-            if (intention.isAccepted()) {
-                // The column keeps this movement: no drag starts with it.
-                event->accept();
-                m_oldMouseX = pos.x();
-                m_oldMouseY = pos.y();
-                return false;
-            }
-        }
-
-        if (keepMouseGrab() || (!item->keepMouseGrab() && !item->keepTouchGrab())) {
-            if (item->property("preventStealing").toBool()) {
-                m_contentItem->snapToItem();
-                m_oldMouseX = pos.x();
-                m_oldMouseY = pos.y();
-                return false;
-            }
-            const bool wasDragging = m_dragging;
-            const bool dragging = keepMouseGrab() || std::abs(pos.x() - m_startMouseX) > startDragDistance() * 3;
-            if (dragging != m_dragging) {
-                m_dragging = dragging;
-                setMoving(true);
-                Q_EMIT draggingChanged();
-            }
-            if (m_dragging) {
-                m_contentItem->setBoundedX(m_contentItem->x() + pos.x() - m_oldMouseX);
-            }
-            m_contentItem->m_lastDragDelta = pos.x() - m_oldMouseX;
             m_oldMouseX = pos.x();
             m_oldMouseY = pos.y();
-            setKeepMouseGrab(m_dragging);
-            if (m_dragging && !wasDragging) {
-                // The rest of the drag comes to the view itself.
-                grabMouse();
-            }
-            event->setAccepted(m_dragging);
-            return m_dragging;
+            return false;
         }
+    }
 
+    // A child holding a grab, or one that keeps its drags, is left alone.
+    const bool childHoldsGrab = !keepMouseGrab() && (item->keepMouseGrab() || item->keepTouchGrab());
+    if (childHoldsGrab || item->property("preventStealing").toBool()) {
         m_contentItem->snapToItem();
         m_oldMouseX = pos.x();
         m_oldMouseY = pos.y();
         return false;
     }
-
-    default:
-        break;
+    m_oldMouseY = pos.y();
+    if (dragStep(pos.x() - m_startMouseX, pos.x(), startDragDistance() * 3)) {
+        // The rest of the drag comes to the view itself.
+        grabMouse();
     }
-    return QQuickItem::childMouseEventFilter(item, event);
+    event->setAccepted(m_dragging);
+    return m_dragging;
+}
+
+bool ColumnView::filterRelease(QQuickItem *item, QSinglePointEvent *event)
+{
+    if (item->property("preventStealing").toBool()) {
+        return false;
+    }
+    if (navigateByButton(event)) {
+        return true;
+    }
+    if ((!m_acceptsMouse && !isSynthesized(event)) || event->button() != Qt::LeftButton) {
+        return false;
+    }
+    endPress(m_dragging);
+    const bool keptGrab = keepMouseGrab();
+    ungrabMouse();
+    event->setAccepted(keptGrab);
+    return keptGrab;
 }
 
 void ColumnView::updatePolish()
 {
+    if (m_heldCurrentItem) {
+        m_heldCurrentItem.clear();
+    }
     m_contentItem->layoutItems();
 }

@@ -13,6 +13,7 @@
 
 class ContentItem;
 class QmlComponentsPool;
+class QSinglePointEvent;
 
 // A horizontally scrolling row of columns, one item per column, with
 // per-column properties attached to each item (ColumnView.<name>).
@@ -178,16 +179,35 @@ private:
     // Records ownership, watches destruction and moves item into the
     // content item; the shared first steps of every way of adopting.
     void adopt(QQuickItem *item, bool viewComplete);
-    void connectGlobalHeaderAndFooter(QQuickItem *item);
     // Hides a column that left the list and gives it back to its owner.
     void dispose(QQuickItem *item);
-    // Warns about items that hold the view.
+    // Warns about the view itself and items that hold it.
     bool canAdopt(QQuickItem *item) const;
-    int indexOfColumn(QQuickItem *item) const;
+
+    // Points currentItem at the column at currentIndex and brings it into
+    // view.
+    void showCurrentColumn();
+    // The current index after the column at index left the list.
+    void followRemovedColumn(int index);
+
+    // Pointer handling shared by the view's own handlers and its filter of
+    // the columns' events; positions in view coordinates.
+    void beginPress(QPointF pos);
+    // Drags once the pointer is past threshold from the press and moves the
+    // content to x; returns whether the drag started with this step.
+    bool dragStep(qreal distance, qreal x, int threshold);
+    void endPress(bool snap);
+    // The back and forward buttons step through the columns.
+    bool navigateByButton(QSinglePointEvent *event);
+    QQuickItem *columnOf(QQuickItem *item) const;
+    bool filterPress(QQuickItem *item, QSinglePointEvent *event);
+    bool filterMove(QQuickItem *item, QSinglePointEvent *event);
+    bool filterRelease(QQuickItem *item, QSinglePointEvent *event);
 
     void setDragging(bool dragging);
     void setMoving(bool moving);
-    void endDrag();
+    // Ends a drag once the view no longer takes it.
+    void stopDragging();
     void emitCountChanged();
     void emitColumnWidthChanged();
 
@@ -198,12 +218,12 @@ private:
     ContentItem *m_contentItem = nullptr;
     QPointer<QmlComponentsPool> m_pool;
     QPointer<QQuickItem> m_currentItem;
+    // The current column while the list is cleared to be appended again.
+    QPointer<QQuickItem> m_heldCurrentItem;
     QList<QObject *> m_contentData;
     QMultiHash<int, ColumnViewAttached *> m_attachedByIndex;
     QMetaObject::Connection m_gridUnitConnection;
     QMetaObject::Connection m_durationConnection;
-    qreal m_topPadding = 0;
-    qreal m_bottomPadding = 0;
     qreal m_oldMouseX = -1;
     qreal m_startMouseX = -1;
     qreal m_oldMouseY = -1;
@@ -215,7 +235,6 @@ private:
     bool m_acceptsMouse = false;
     bool m_dragging = false;
     bool m_moving = false;
-    bool m_separatorVisible = true;
     bool m_complete = false;
 };
 

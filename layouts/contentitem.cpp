@@ -61,6 +61,157 @@ ContentItem::~ContentItem()
     }
 }
 
+int ContentItem::indexOf(QQuickItem *item) const
+{
+    const auto it = m_columns.constFind(item);
+    if (!item || it == m_columns.cend()) {
+        return -1;
+    }
+    // The index of the last layout is right unless the list changed since.
+    if (const ColumnViewAttached *attached = it->attached) {
+        const int index = attached->index();
+        if (index >= 0 && index < m_items.size() && m_items.at(index) == item) {
+            return index;
+        }
+    }
+    return int(m_items.indexOf(item));
+}
+
+ColumnViewAttached *ContentItem::attachedOf(QQuickItem *item) const
+{
+    const auto it = m_columns.constFind(item);
+    if (it != m_columns.cend() && it->attached) {
+        return it->attached;
+    }
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+}
+
+bool ContentItem::setColumnResizeMode(ColumnView::ColumnResizeMode mode, QQuickItem *current)
+{
+    if (mode == m_columnResizeMode) {
+        return false;
+    }
+    m_columnResizeMode = mode;
+    if (mode == ColumnView::SingleColumn && current) {
+        m_viewAnchorItem = current;
+    }
+    m_shouldAnimate = false;
+    invalidateLayout();
+    m_view->polish();
+    return true;
+}
+
+bool ContentItem::setColumnWidth(qreal width)
+{
+    if (!storeLayoutInput(m_columnWidth, width)) {
+        return false;
+    }
+    m_shouldAnimate = false;
+    return true;
+}
+
+void ContentItem::followColumnWidth(qreal width)
+{
+    m_columnWidth = width;
+    invalidateLayout();
+}
+
+bool ContentItem::setTopPadding(qreal padding)
+{
+    return storeLayoutInput(m_topPadding, padding);
+}
+
+bool ContentItem::setBottomPadding(qreal padding)
+{
+    return storeLayoutInput(m_bottomPadding, padding);
+}
+
+bool ContentItem::storeLayoutInput(qreal &input, qreal value)
+{
+    if (value == input) {
+        return false;
+    }
+    input = value;
+    invalidateLayout();
+    m_view->polish();
+    return true;
+}
+
+bool ContentItem::setSeparatorVisible(bool visible)
+{
+    if (visible == m_separatorVisible) {
+        return false;
+    }
+    m_separatorVisible = visible;
+    // No layout of its own, but the next one makes the missing separators.
+    invalidateLayout();
+    updateAllSeparators();
+    return true;
+}
+
+int ContentItem::slideDuration() const
+{
+    return m_slideAnimation->duration();
+}
+
+bool ContentItem::setSlideDuration(int duration)
+{
+    if (duration == m_slideAnimation->duration()) {
+        return false;
+    }
+    m_slideAnimation->setDuration(duration);
+    return true;
+}
+
+bool ContentItem::isSliding() const
+{
+    return m_slideAnimation->state() == QAbstractAnimation::Running;
+}
+
+qreal ContentItem::slideEndX() const
+{
+    return m_slideAnimation->endValue().toInt();
+}
+
+void ContentItem::insertColumn(int index, QQuickItem *item)
+{
+    m_items.insert(index, item);
+    m_columns.insert(item, {});
+    invalidateLayout(index);
+}
+
+void ContentItem::moveColumn(int from, int to)
+{
+    m_items.move(from, to);
+    invalidateLayout(std::min(from, to));
+    m_shouldAnimate = true;
+    m_view->polish();
+}
+
+void ContentItem::forgetAll()
+{
+    const QList<QQuickItem *> items = m_items;
+    for (QQuickItem *item : items) {
+        forgetItem(item, true);
+    }
+}
+
+void ContentItem::viewGeometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    setY(m_topPadding);
+    setHeight(newGeometry.height() - m_topPadding - m_bottomPadding);
+    m_shouldAnimate = false;
+    if (newGeometry.size() != oldGeometry.size()) {
+        invalidateLayout();
+    }
+    if (newGeometry.width() != oldGeometry.width()) {
+        // Mirrored separators look at the right edge of the viewport.
+        updateAllSeparators();
+    }
+    m_view->polish();
+    updateVisibleItems();
+}
+
 qreal ContentItem::childWidth(QQuickItem *child) const
 {
     if (!parentItem()) {
@@ -92,20 +243,15 @@ void ContentItem::layoutItems()
     m_inLayout = true;
     m_dirtyDuringLayout = allColumns;
 
-    const qreal topPadding = m_view->m_topPadding;
-    const qreal bottomPadding = m_view->m_bottomPadding;
-    setY(topPadding);
-    setHeight(m_view->height() - topPadding - bottomPadding);
+    setY(m_topPadding);
+    setHeight(m_view->height() - m_topPadding - m_bottomPadding);
     m_leftPinnedSpace = 0;
     m_rightPinnedSpace = 0;
 
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const qsizetype count = m_items.size();
-    const qreal viewWidth = m_view->width();
-    const qreal contentX = -x();
-    const qreal contentHeight = height();
-    const bool separators = m_view->m_separatorVisible;
     const bool singleColumn = m_columnResizeMode == ColumnView::SingleColumn;
+    const PassGeometry pass = passGeometry();
 
     // Left to right, the columns before the first one whose inputs changed
     // keep their places, so the pass resumes there; pinned columns depend
@@ -129,87 +275,11 @@ void ContentItem::layoutItems()
         m_slots[k] = state;
 
         if (child->isVisible()) {
-            QQuickItem *header = attached ? attached->globalHeader() : nullptr;
-            QQuickItem *footer = attached ? attached->globalFooter() : nullptr;
             if (attached && attached->isPinned() && !singleColumn) {
                 firstPinned = std::min(firstPinned, k);
-                qreal separatorWidth = 0;
-                if (separators) {
-                    if (QQuickItem *separator = ensureTrailingSeparator(child)) {
-                        separatorWidth = int(separator->width());
-                    }
-                }
-                const qreal width = childWidth(child);
-                qreal position = std::min(state.x, std::max<qreal>(0, viewWidth - child->width()) + contentX);
-                if (state.x < contentX) {
-                    position = contentX;
-                }
-
-                qreal headerHeight = 0;
-                if (header) {
-                    headerHeight = header->isVisible() ? header->height() : 0;
-                    header->setWidth(width + separatorWidth);
-                    header->setPosition(QPointF(position, 0));
-                    header->setZ(2);
-                    if (separators) {
-                        ensureTrailingSeparator(header);
-                    }
-                }
-                qreal footerHeight = 0;
-                if (footer) {
-                    footerHeight = footer->isVisible() ? footer->height() : 0;
-                    footer->setWidth(width + separatorWidth);
-                    footer->setPosition(QPointF(position, contentHeight - footerHeight));
-                    footer->setZ(2);
-                    if (separators) {
-                        ensureTrailingSeparator(footer);
-                    }
-                }
-
-                child->setSize(QSizeF(width + separatorWidth, contentHeight - headerHeight - footerHeight));
-                child->setPosition(QPointF(position, headerHeight));
-                child->setZ(1);
-
-                if (state.x <= contentX) {
-                    m_leftPinnedSpace = std::max(m_leftPinnedSpace, width);
-                } else if (state.x > viewWidth + contentX - child->width() + separatorWidth) {
-                    m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
-                }
-                state.x += width;
+                state.x += layoutPinnedColumn(child, attached, state.x, pass);
             } else {
-                const qreal width = childWidth(child);
-                qreal headerHeight = 0;
-                if (header && qmlEngine(header)) {
-                    if (separators && !m_leadingSeparators.value(header).item) {
-                        if (QQuickItem *separator = ensureLeadingSeparator(header)) {
-                            separator->setProperty("inToolBar", true);
-                        }
-                    }
-                    headerHeight = header->isVisible() ? header->height() : 0;
-                    header->setWidth(width);
-                    header->setPosition(QPointF(state.x, 0));
-                    header->setZ(1);
-                    deleteTrailingSeparator(header);
-                }
-                qreal footerHeight = 0;
-                if (footer && qmlEngine(footer)) {
-                    if (separators && !m_leadingSeparators.value(footer).item) {
-                        if (QQuickItem *separator = ensureLeadingSeparator(footer)) {
-                            separator->setProperty("inToolBar", true);
-                        }
-                    }
-                    footerHeight = footer->isVisible() ? footer->height() : 0;
-                    footer->setWidth(width);
-                    footer->setPosition(QPointF(state.x, contentHeight - footerHeight));
-                    footer->setZ(1);
-                    deleteTrailingSeparator(footer);
-                }
-
-                child->setSize(QSizeF(width, contentHeight - headerHeight - footerHeight));
-                deleteTrailingSeparator(child);
-                child->setPosition(QPointF(state.x, headerHeight));
-                child->setZ(0);
-                state.x += child->width();
+                state.x += layoutColumn(child, attached, state.x, pass);
             }
         }
 
@@ -246,10 +316,10 @@ void ContentItem::layoutItems()
 
     setWidth(state.x);
     setImplicitSize(state.implicitWidth, state.implicitHeight);
-    m_view->setImplicitSize(state.implicitWidth, state.implicitHeight + topPadding + bottomPadding);
+    m_view->setImplicitSize(state.implicitWidth, state.implicitHeight + m_topPadding + m_bottomPadding);
 
     // While a drag goes on, the pointer decides where the content is.
-    if (!m_view->m_dragging) {
+    if (!m_view->dragging()) {
         const qreal target = m_viewAnchorItem ? -m_viewAnchorItem->x() : 0;
         if (m_shouldAnimate) {
             animateX(target);
@@ -259,6 +329,102 @@ void ContentItem::layoutItems()
     }
 
     updateVisibleItems();
+}
+
+void ContentItem::relayout(bool animate)
+{
+    m_shouldAnimate = animate;
+    layoutItems();
+}
+
+ContentItem::PassGeometry ContentItem::passGeometry() const
+{
+    return {-x(), m_view->width(), height()};
+}
+
+qreal ContentItem::layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass)
+{
+    const qreal width = childWidth(child);
+    QQuickItem *header = attached ? attached->globalHeader() : nullptr;
+    QQuickItem *footer = attached ? attached->globalFooter() : nullptr;
+    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, x, width, Placement::InRow, pass) : 0;
+    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, x, width, Placement::InRow, pass) : 0;
+
+    child->setSize(QSizeF(width, pass.contentHeight - headerHeight - footerHeight));
+    deleteTrailingSeparator(child);
+    child->setPosition(QPointF(x, headerHeight));
+    child->setZ(0);
+    return child->width();
+}
+
+qreal ContentItem::layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass)
+{
+    const qreal separatorWidth = trailingSeparatorWidth(child);
+    const qreal width = childWidth(child);
+    // Stuck to the left edge once scrolled past it, to the right edge while
+    // it would be beyond it.
+    const qreal position = x < pass.contentX ? pass.contentX : std::min(x, std::max<qreal>(0, pass.viewWidth - child->width()) + pass.contentX);
+
+    QQuickItem *header = attached->globalHeader();
+    QQuickItem *footer = attached->globalFooter();
+    const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, position, width + separatorWidth, Placement::Pinned, pass) : 0;
+    const qreal footerHeight = footer ? placeGlobalItem(footer, GlobalItem::Footer, position, width + separatorWidth, Placement::Pinned, pass) : 0;
+
+    child->setSize(QSizeF(width + separatorWidth, pass.contentHeight - headerHeight - footerHeight));
+    child->setPosition(QPointF(position, headerHeight));
+    child->setZ(1);
+    notePinnedSpace(child, x, separatorWidth, pass);
+    return width;
+}
+
+qreal ContentItem::placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement, const PassGeometry &pass)
+{
+    if (placement == Placement::InRow) {
+        if (!qmlEngine(item)) {
+            return 0;
+        }
+        if (m_separatorVisible && !m_leadingSeparators.value(item).item) {
+            if (QQuickItem *separator = ensureLeadingSeparator(item)) {
+                separator->setProperty("inToolBar", true);
+            }
+        }
+    }
+    const qreal itemHeight = item->isVisible() ? item->height() : 0;
+    if (placement != Placement::PinnedMove) {
+        item->setWidth(width);
+    }
+    item->setPosition(QPointF(x, which == GlobalItem::Header ? 0 : pass.contentHeight - itemHeight));
+    if (placement == Placement::InRow) {
+        item->setZ(1);
+        deleteTrailingSeparator(item);
+    } else {
+        if (placement == Placement::Pinned) {
+            item->setZ(2);
+        }
+        if (m_separatorVisible) {
+            ensureTrailingSeparator(item);
+        }
+    }
+    return itemHeight;
+}
+
+qreal ContentItem::trailingSeparatorWidth(QQuickItem *item)
+{
+    if (m_separatorVisible) {
+        if (QQuickItem *separator = ensureTrailingSeparator(item)) {
+            return int(separator->width());
+        }
+    }
+    return 0;
+}
+
+void ContentItem::notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth, const PassGeometry &pass)
+{
+    if (x <= pass.contentX) {
+        m_leftPinnedSpace = std::max(m_leftPinnedSpace, child->width() - separatorWidth);
+    } else if (x > pass.viewWidth + pass.contentX - child->width() + separatorWidth) {
+        m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
+    }
 }
 
 void ContentItem::updatePinnedColumns()
@@ -272,10 +438,7 @@ void ContentItem::updatePinnedColumns()
         return;
     }
 
-    const qreal contentX = -x();
-    const qreal viewWidth = m_view->width();
-    const qreal contentHeight = height();
-    const bool separators = m_view->m_separatorVisible;
+    const PassGeometry pass = passGeometry();
     qreal position = 0;
     const QList<QQuickItem *> items = m_items;
     for (QQuickItem *child : items) {
@@ -284,36 +447,15 @@ void ContentItem::updatePinnedColumns()
         }
         ColumnViewAttached *attached = attachedOf(child);
         if (attached && attached->isPinned()) {
-            qreal separatorWidth = 0;
-            if (separators) {
-                if (QQuickItem *separator = ensureTrailingSeparator(child)) {
-                    separatorWidth = int(separator->width());
-                }
-            }
-            const qreal pinnedX = std::min(std::max(position, contentX), viewWidth + contentX - child->width() + separatorWidth);
-
-            qreal headerHeight = 0;
-            if (QQuickItem *header = attached->globalHeader()) {
-                header->setPosition(QPointF(pinnedX, 0));
-                if (separators) {
-                    ensureTrailingSeparator(header);
-                }
-                headerHeight = header->isVisible() ? header->height() : 0;
-            }
+            const qreal separatorWidth = trailingSeparatorWidth(child);
+            const qreal pinnedX = std::min(std::max(position, pass.contentX), pass.viewWidth + pass.contentX - child->width() + separatorWidth);
+            QQuickItem *header = attached->globalHeader();
+            const qreal headerHeight = header ? placeGlobalItem(header, GlobalItem::Header, pinnedX, 0, Placement::PinnedMove, pass) : 0;
             if (QQuickItem *footer = attached->globalFooter()) {
-                const qreal footerHeight = footer->isVisible() ? footer->height() : 0;
-                footer->setPosition(QPointF(pinnedX, contentHeight - footerHeight));
-                if (separators) {
-                    ensureTrailingSeparator(footer);
-                }
+                placeGlobalItem(footer, GlobalItem::Footer, pinnedX, 0, Placement::PinnedMove, pass);
             }
             child->setPosition(QPointF(pinnedX, headerHeight));
-
-            if (position <= contentX) {
-                m_leftPinnedSpace = std::max(m_leftPinnedSpace, child->width() - separatorWidth);
-            } else if (position > viewWidth + contentX - child->width() + separatorWidth) {
-                m_rightPinnedSpace = std::max(m_rightPinnedSpace, child->width());
-            }
+            notePinnedSpace(child, position, separatorWidth, pass);
         }
         position += child->width();
     }
@@ -339,7 +481,7 @@ void ContentItem::updateSeparator(QQuickItem *item)
         return;
     }
     bool shown = false;
-    if (m_view->m_separatorVisible) {
+    if (m_separatorVisible) {
         const qreal contentX = -x();
         shown = it->mirrored ? contentX + m_view->width() > item->x() + item->width() : contentX < item->x();
     }
@@ -540,6 +682,11 @@ void ContentItem::animateX(qreal x)
     m_slideAnimation->start();
 }
 
+void ContentItem::stopSlide()
+{
+    m_slideAnimation->stop();
+}
+
 void ContentItem::snapToItem()
 {
     const qreal contentX = -x();
@@ -551,7 +698,7 @@ void ContentItem::snapToItem()
     QQuickItem *next = childAtPoint(QPointF(first->x() + first->width() + 1, middle));
 
     QQuickItem *anchor = first;
-    if (m_view->m_dragging) {
+    if (m_view->dragging()) {
         if (next && m_lastDragDelta < 0) {
             anchor = next;
         }
@@ -565,6 +712,17 @@ void ContentItem::snapToItem()
 
     m_viewAnchorItem = anchor;
     animateX(m_leftPinnedSpace - anchor->x());
+}
+
+void ContentItem::slideToColumn(QQuickItem *column)
+{
+    m_viewAnchorItem = column;
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        // Its right edge at the right edge of the view.
+        animateX(-column->x() - column->width() + m_view->width());
+    } else {
+        animateX(m_leftPinnedSpace - column->x());
+    }
 }
 
 QQuickItem *ContentItem::childAtPoint(const QPointF &pos) const
@@ -598,7 +756,7 @@ void ContentItem::slideFinished()
     if (m_tearingDown) {
         return;
     }
-    if (m_view->m_dragging) {
+    if (m_view->dragging()) {
         // A slide without duration ended at once in the snap that ends a
         // drag; like any other it counts once the drag is over.
         if (!m_slideEndPending) {
@@ -607,7 +765,7 @@ void ContentItem::slideFinished()
                 this,
                 [this] {
                     m_slideEndPending = false;
-                    if (!m_view->m_dragging && m_slideAnimation->state() != QAbstractAnimation::Running) {
+                    if (!m_view->dragging() && m_slideAnimation->state() != QAbstractAnimation::Running) {
                         slideFinished();
                     }
                 },
@@ -622,23 +780,9 @@ void ContentItem::slideFinished()
         lostCurrent = !QRectF(QPointF(), m_view->size()).intersects(rect);
     }
     if (lostCurrent) {
-        m_view->setCurrentIndex(m_view->indexOfColumn(m_viewAnchorItem));
+        m_view->setCurrentIndex(indexOf(m_viewAnchorItem));
     }
     m_view->setMoving(false);
-}
-
-bool ContentItem::isColumn(QQuickItem *item) const
-{
-    return item && m_columns.contains(item);
-}
-
-ColumnViewAttached *ContentItem::attachedOf(QQuickItem *item) const
-{
-    const auto it = m_columns.constFind(item);
-    if (it != m_columns.cend() && it->attached) {
-        return it->attached;
-    }
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
 }
 
 void ContentItem::invalidateLayout(qsizetype index)
@@ -651,7 +795,7 @@ void ContentItem::invalidateLayout(qsizetype index)
 
 void ContentItem::invalidateColumn(QQuickItem *item)
 {
-    const int index = m_view->indexOfColumn(item);
+    const int index = indexOf(item);
     if (index >= 0) {
         invalidateLayout(index);
     }
@@ -720,6 +864,9 @@ void ContentItem::childAdded(QQuickItem *item)
         });
     }
     it->attached = attached;
+    if (QQmlEngine *engine = qmlEngine(item); engine && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership) {
+        it->keepAlive = engine->newQObject(item);
+    }
     watchColumn(item, attached);
 
     if (QQuickItem *header = attached->globalHeader()) {
@@ -735,7 +882,7 @@ void ContentItem::childAdded(QQuickItem *item)
         connectFooter(item, oldFooter, newFooter);
     });
 
-    if (m_view->m_separatorVisible) {
+    if (m_separatorVisible) {
         ensureLeadingSeparator(item);
     }
     m_shouldAnimate = true;
@@ -785,7 +932,7 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     }
     const Column column = *it;
     // Out of every list before anything is announced.
-    const int index = m_view->indexOfColumn(item);
+    const int index = indexOf(item);
     m_columns.remove(item);
     m_pinnedColumns.remove(item);
     if (index >= 0) {
@@ -823,10 +970,7 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     m_shouldAnimate = true;
     m_view->polish();
 
-    if (index >= 0 && m_view->m_currentIndex >= index) {
-        const int count = m_items.size();
-        m_view->setCurrentIndex(count == 0 ? -1 : std::clamp(index - 1, 0, count - 1));
-    }
+    m_view->followRemovedColumn(index);
     m_view->emitCountChanged();
 }
 

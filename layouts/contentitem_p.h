@@ -2,6 +2,7 @@
 #define TESSARYN_CONTENTITEM_P_H
 
 #include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -13,7 +14,9 @@
 class ColumnViewAttached;
 
 // The child of a ColumnView that holds the columns, lays them out and moves
-// horizontally to scroll. Its x is the negated contentX of the view.
+// horizontally to scroll. Its x is the negated contentX of the view. It owns
+// every input of the layout: the view stores them through the setters
+// below, each of which invalidates the layout and asks for one once.
 class ContentItem : public QQuickItem
 {
     Q_OBJECT
@@ -22,19 +25,62 @@ public:
     explicit ContentItem(ColumnView *parent);
     ~ContentItem() override;
 
+    const QList<QQuickItem *> &items() const { return m_items; }
+    bool isColumn(QQuickItem *item) const { return item && m_columns.contains(item); }
+    // The index of a column, -1 for anything else.
+    int indexOf(QQuickItem *item) const;
+    ColumnViewAttached *attachedOf(QQuickItem *item) const;
+    const QList<QQuickItem *> &visibleItems() const { return m_visibleItems; }
+
+    // Layout inputs; the setters return whether the value changed.
+    ColumnView::ColumnResizeMode columnResizeMode() const { return m_columnResizeMode; }
+    // Anchors the view to current when switching to a single column.
+    bool setColumnResizeMode(ColumnView::ColumnResizeMode mode, QQuickItem *current);
+    qreal columnWidth() const { return m_columnWidth; }
+    bool setColumnWidth(qreal width);
+    // The width that follows the grid unit: stored without a layout.
+    void followColumnWidth(qreal width);
+    qreal topPadding() const { return m_topPadding; }
+    bool setTopPadding(qreal padding);
+    qreal bottomPadding() const { return m_bottomPadding; }
+    bool setBottomPadding(qreal padding);
+    bool separatorVisible() const { return m_separatorVisible; }
+    bool setSeparatorVisible(bool visible);
+
+    int slideDuration() const;
+    bool setSlideDuration(int duration);
+    bool isSliding() const;
+    // Where the running slide leaves the content.
+    qreal slideEndX() const;
+    qreal leftPinnedSpace() const { return m_leftPinnedSpace; }
+    qreal rightPinnedSpace() const { return m_rightPinnedSpace; }
+    void setLastDragDelta(qreal delta) { m_lastDragDelta = delta; }
+
+    // Puts item into the column list at index; adoption does the rest.
+    void insertColumn(int index, QQuickItem *item);
+    void moveColumn(int from, int to);
+    // Drops every column from the list without any announcement.
+    void forgetAll();
+
     // Width of child under the resize mode of the view.
     qreal childWidth(QQuickItem *child) const;
 
     // Sizes and places the columns and moves to the anchor column.
     void layoutItems();
+    // Lays out at once, then jumps or slides to the anchor column.
+    void relayout(bool animate);
     // Keeps pinned columns at the edges of the viewport at the current x.
     void updatePinnedColumns();
     void updateVisibleItems();
+    void viewGeometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry);
 
     // Moves (jumps or slides) to x bounded to the content.
     void setBoundedX(qreal x);
     void animateX(qreal x);
+    void stopSlide();
     void snapToItem();
+    // Anchors the view to a column and slides it into view.
+    void slideToColumn(QQuickItem *column);
 
     // Drops a column from the list; silently leaves count, the current
     // index and the layout to the caller.
@@ -48,14 +94,11 @@ public:
     // The topmost visible child at pos (content coordinates).
     QQuickItem *childAtPoint(const QPointF &pos) const;
 
-    bool isColumn(QQuickItem *item) const;
-
     // Follows the moves in the model of a Repeater child of the view.
     void trackRepeaterModel(QObject *repeater);
 
-    // The layout results from index on are out of date.
-    void invalidateLayout(qsizetype index = 0);
-    void invalidateColumn(QQuickItem *item);
+    // Handles a child added to the content item.
+    void childAdded(QQuickItem *item);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
@@ -67,8 +110,6 @@ private Q_SLOTS:
     void separatorMirroringChanged();
 
 private:
-    friend class ColumnView;
-
     // Running values of a layout pass before one column.
     struct LayoutSlot {
         qreal x = 0;
@@ -76,7 +117,41 @@ private:
         qreal implicitHeight = 0;
     };
 
-    void childAdded(QQuickItem *item);
+    // What a pass reads of the view and the content item, once.
+    struct PassGeometry {
+        qreal contentX = 0;
+        qreal viewWidth = 0;
+        qreal contentHeight = 0;
+    };
+
+    enum class GlobalItem { Header, Footer };
+    enum class Placement {
+        // Beside the other columns.
+        InRow,
+        // Pinned to an edge, sized and stacked.
+        Pinned,
+        // Pinned, moved only.
+        PinnedMove,
+    };
+
+    // The layout results from index on are out of date.
+    void invalidateLayout(qsizetype index = 0);
+    void invalidateColumn(QQuickItem *item);
+    // Stores a layout input and asks for a layout once.
+    bool storeLayoutInput(qreal &input, qreal value);
+
+    PassGeometry passGeometry() const;
+    // Sizes and places one visible column at x; returns how far it moves x.
+    qreal layoutColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
+    qreal layoutPinnedColumn(QQuickItem *child, ColumnViewAttached *attached, qreal x, const PassGeometry &pass);
+    // Places the global header or footer of a column at x, sized to width
+    // unless it is only moved; returns the height it takes.
+    qreal placeGlobalItem(QQuickItem *item, GlobalItem which, qreal x, qreal width, Placement placement, const PassGeometry &pass);
+    // Width of the trailing separator of a pinned item, made if missing.
+    qreal trailingSeparatorWidth(QQuickItem *item);
+    // Counts a pinned column laid out from x into the pinned spaces.
+    void notePinnedSpace(QQuickItem *child, qreal x, qreal separatorWidth, const PassGeometry &pass);
+
     void watchColumn(QQuickItem *item, ColumnViewAttached *attached);
     void connectHeaderOrFooter(QQuickItem *column, QQuickItem *oldItem, QQuickItem *newItem, bool header);
     void slideFinished();
@@ -98,7 +173,6 @@ private:
     bool canSearchLayout() const;
     // First column of the valid range whose laid-out right edge is past x.
     qsizetype firstColumnEndingAfter(qreal x) const;
-    ColumnViewAttached *attachedOf(QQuickItem *item) const;
     qreal boundedX(qreal x) const;
 
     ColumnView *const m_view;
@@ -112,6 +186,10 @@ private:
         // The global header and footer placed for the column.
         QPointer<QQuickItem> header;
         QPointer<QQuickItem> footer;
+        // Keeps a column that JavaScript owns from the garbage collector,
+        // which a parent item does not, while leaving it the application's
+        // to destroy().
+        QJSValue keepAlive;
     };
 
     // Every column, for membership and its placed header and footer.
@@ -146,8 +224,11 @@ private:
     qreal m_leftPinnedSpace = 0;
     qreal m_rightPinnedSpace = 0;
     qreal m_columnWidth = 0;
+    qreal m_topPadding = 0;
+    qreal m_bottomPadding = 0;
     qreal m_lastDragDelta = 0;
     ColumnView::ColumnResizeMode m_columnResizeMode = ColumnView::FixedColumns;
+    bool m_separatorVisible = true;
     bool m_shouldAnimate = false;
     bool m_creationInProgress = true;
 };

@@ -199,12 +199,14 @@ private Q_SLOTS:
         QVERIFY(fixture.show());
         ColumnView *view = fixture.view;
         fixture.addColumn();
-        for (QQuickItem *item : {view->contentItem(), fixture.root.get(), fixture.window.contentItem()}) {
+        for (QQuickItem *item : {static_cast<QQuickItem *>(view), view->contentItem(), fixture.root.get(), fixture.window.contentItem()}) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take .* as a column: it holds the view\\.$"_s));
             view->addItem(item);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take"_s));
         view->replaceItem(0, fixture.root.get());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ColumnView cannot take"_s));
+        view->insertItem(0, view);
         QCOMPARE(view->count(), 1);
         QCOMPARE(view->parentItem(), fixture.root.get());
     }
@@ -427,15 +429,26 @@ private Q_SLOTS:
         QQmlListReference list(fixture.view, "contentChildren");
         QCOMPARE(list.count(), 3);
         QCOMPARE(list.at(3), nullptr);
+        fixture.view->setCurrentIndex(2);
 
-        // Replacing goes through clearing and appending again.
+        // Replacing goes through clearing and appending again; the current
+        // column stays current while it is in the list.
         QQuickItem *replacement = fixture.makeColumn();
         replacement->setObjectName(u"X"_s);
         QVERIFY(list.replace(1, replacement));
         QCOMPARE(names(fixture.columns()), u"AXC"_s);
+        QCOMPARE(fixture.view->currentIndex(), 2);
+        QCOMPARE(fixture.view->currentItem(), columns[2]);
         QVERIFY(list.removeLast());
         QCOMPARE(names(fixture.columns()), u"AX"_s);
         QCOMPARE(fixture.view->count(), 2);
+        QCOMPARE(fixture.view->currentIndex(), -1);
+        QCOMPARE(fixture.view->currentItem(), nullptr);
+        // Appended later, it is a column like any other.
+        fixture.polish();
+        list.append(columns[2]);
+        QCOMPARE(fixture.view->currentIndex(), -1);
+        QVERIFY(list.removeLast());
         fixture.polish();
         QCOMPARE(replacement->x(), 360);
         QCOMPARE(fixture.attached(replacement)->view(), fixture.view);

@@ -1,6 +1,8 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPointingDevice>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -414,6 +416,101 @@ private Q_SLOTS:
         QTest::mouseClick(&fixture.window, Qt::LeftButton, {}, QPoint(300, 200));
         QCOMPARE(view->contentX(), 360);
         QCOMPARE(view->currentIndex(), 1);
+    }
+
+    // Whatever happens to the columns, during a slide or between two, the
+    // current item is the column at the current index and every change of
+    // it is announced.
+    void currentItemFollowsTheIndex()
+    {
+        ColumnViewFixture fixture;
+        QVERIFY(fixture.show());
+        ColumnView *view = fixture.view;
+        StepAnimationDriver driver;
+        driver.install();
+        view->setScrollDuration(400);
+        QRandomGenerator random(7);
+
+        QPointer<QQuickItem> lastItem;
+        QSignalSpy itemSpy(view, &ColumnView::currentItemChanged);
+        auto consistent = [&](int step, const char *operation) {
+            const QList<QQuickItem *> columns = fixture.columns();
+            const int index = view->currentIndex();
+            const QString where = u"step %1 (%2): index %3 of %4"_s.arg(step).arg(QLatin1StringView(operation)).arg(index).arg(columns.size());
+            if (index < -1 || index >= columns.size()) {
+                qWarning() << where << "is out of range";
+                return false;
+            }
+            QQuickItem *expected = index == -1 ? nullptr : columns.at(index);
+            if (view->currentItem() != expected) {
+                qWarning() << where << "holds" << view->currentItem() << "rather than" << expected;
+                return false;
+            }
+            if (expected != lastItem && itemSpy.isEmpty()) {
+                qWarning() << where << "changed its item without a signal";
+                return false;
+            }
+            lastItem = expected;
+            itemSpy.clear();
+            return true;
+        };
+
+        for (int step = 0; step < 400; ++step) {
+            const QList<QQuickItem *> columns = fixture.columns();
+            const int count = columns.size();
+            const char *operation = "";
+            switch (count < 2 ? 0 : random.bounded(9)) {
+            case 0:
+                operation = "insert";
+                view->insertItem(random.bounded(-1, count + 2), fixture.makeColumn());
+                break;
+            case 1:
+                operation = "remove";
+                view->removeItem(columns.at(random.bounded(count)));
+                break;
+            case 2:
+                operation = "move";
+                view->moveItem(random.bounded(count), random.bounded(count));
+                break;
+            case 3:
+                operation = "destroy";
+                delete columns.at(random.bounded(count));
+                break;
+            case 4:
+                operation = "destroy the current";
+                delete view->currentItem();
+                break;
+            case 5:
+                operation = "replace";
+                view->replaceItem(random.bounded(count), fixture.makeColumn());
+                break;
+            case 6: {
+                // Through the list, which clears it and appends again.
+                operation = "list";
+                QQmlListReference list(view, "contentChildren");
+                if (random.bounded(2)) {
+                    list.replace(random.bounded(count), fixture.makeColumn());
+                } else {
+                    list.removeLast();
+                }
+                break;
+            }
+            default:
+                // A slide, stopped part way or run to its end.
+                operation = "slide";
+                view->setCurrentIndex(random.bounded(-1, count));
+                QCoreApplication::processEvents();
+                for (int frame = random.bounded(30); frame > 0; --frame) {
+                    driver.step(16);
+                }
+                break;
+            }
+            QVERIFY(consistent(step, operation));
+            // The slide ends with a look at what is in view.
+            driver.step(16);
+            QVERIFY(consistent(step, "frame"));
+        }
+        driver.uninstall();
     }
 
     void notInteractive()

@@ -80,6 +80,36 @@ TestCase {
         compare(view.itemAt(400, 10), columns[1])
     }
 
+    Component {
+        id: emptyViewComponent
+        ColumnView {
+            width: 600
+            height: 400
+            scrollDuration: 0
+        }
+    }
+
+    // A column made without a parent lives while it is one, and the
+    // application may still destroy it.
+    function test_destroyColumnMadeInJavaScript() {
+        const view = createTemporaryObject(emptyViewComponent, host)
+        view.addItem(itemComponent.createObject(null))
+        view.addItem(itemComponent.createObject(null))
+        view.currentIndex = 0
+        gc()
+        wait(0)
+        compare(view.count, 2)
+        const first = view.contentChildren[0]
+        verify(first)
+        first.destroy()
+        tryCompare(view, "count", 1)
+        compare(view.currentItem, view.contentChildren[0])
+        view.contentChildren[0].destroy()
+        tryCompare(view, "count", 0)
+        compare(view.currentIndex, -1)
+        compare(view.currentItem, null)
+    }
+
     function test_scrollIntentionInQml() {
         const view = createTemporaryObject(viewComponent, host)
         verify(waitForPolish(view))

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A border's colour and width as a grouped property.
+// The colour and width of a border, as a grouped property.
 QtObject {
     property color color
     property real width: 0

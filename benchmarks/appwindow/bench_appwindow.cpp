@@ -1,0 +1,132 @@
+// Start-up of an application window whose row holds three pages, against a
+// Qt Quick Controls ApplicationWindow with a StackView of three pages.
+//
+// Each sample is a fresh process (the executable started again with
+// --sample NAME) that measures from the start of main() to the window's
+// first frameSwapped; the parent prints the median of every scene.
+//
+//   bench_appwindow [--samples N]      (N >= 10, default 15)
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct Scene {
+    const char *name;
+    const char *url;
+};
+
+constexpr Scene scenes[] = {
+    {"tessaryn", "qrc:/bench/TessarynScene.qml"},
+    {"qt", "qrc:/bench/QtScene.qml"},
+};
+
+// One sample: prints the milliseconds to the first frame, or fails.
+int runSample(QElapsedTimer &clock, int argc, char *argv[], const QString &name)
+{
+    QGuiApplication app(argc, argv);
+    const auto scene = std::find_if(std::begin(scenes), std::end(scenes), [&name](const Scene &s) {
+        return name == QLatin1StringView(s.name);
+    });
+    if (scene == std::end(scenes)) {
+        fprintf(stderr, "Unknown scene %s\n", qPrintable(name));
+        return 2;
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    engine.load(QUrl(QString::fromLatin1(scene->url)));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        fprintf(stderr, "%s did not make a window\n", scene->url);
+        return 1;
+    }
+    QObject::connect(
+        window,
+        &QQuickWindow::frameSwapped,
+        &app,
+        [&clock] {
+            printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+            fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+    return app.exec();
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--sample") == 0) {
+            return runSample(clock, argc, argv, QString::fromLocal8Bit(argv[i + 1]));
+        }
+    }
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption samplesOption(u"samples"_s, u"Processes per scene (at least 10)."_s, u"N"_s, u"15"_s);
+    parser.addOption(samplesOption);
+    parser.process(app);
+    const int samples = std::max(10, parser.value(samplesOption).toInt());
+
+    QHash<QString, QList<double>> figures;
+    // Interleaved, so that a change in the machine's load hits both alike.
+    for (int sample = 0; sample < samples; ++sample) {
+        for (const Scene &scene : scenes) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(QCoreApplication::applicationFilePath(), {u"--sample"_s, QString::fromLatin1(scene.name)});
+            if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+                fprintf(stderr, "Sample of %s failed\n", scene.name);
+                return 1;
+            }
+            bool ok = false;
+            const double ms = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble(&ok);
+            if (!ok) {
+                fprintf(stderr, "Sample of %s printed no figure\n", scene.name);
+                return 1;
+            }
+            figures[QLatin1StringView(scene.name)].append(ms);
+        }
+    }
+
+    QTextStream out(stdout);
+    out << "Start-up to the first frame, median of " << samples << " processes each ("
+        << (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? QByteArray("default platform plugin") : qgetenv("QT_QPA_PLATFORM"))
+        << "):\n";
+    for (const Scene &scene : scenes) {
+        const QList<double> &values = figures.value(QLatin1StringView(scene.name));
+        out << "  " << scene.name << ": " << QString::number(median(values), 'f', 1) << " ms (min "
+            << QString::number(*std::min_element(values.begin(), values.end()), 'f', 1) << ", max "
+            << QString::number(*std::max_element(values.begin(), values.end()), 'f', 1) << ")\n";
+    }
+    out << "  ratio tessaryn / qt: "
+        << QString::number(median(figures.value(u"tessaryn"_s)) / median(figures.value(u"qt"_s)), 'f', 2) << "\n";
+    return 0;
+}

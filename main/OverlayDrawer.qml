@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.vyx.tessaryn
+import "private" as P
+import "templates" as TP
+
+// The default drawer: a background in the theme's colour, a raised handle
+// with an icon that morphs as the drawer opens, a separator beside a
+// non-modal drawer and a shadow beside a modal one.
+TP.OverlayDrawer {
+    id: root
+
+    focus: false
+    modal: true
+    drawerOpen: !modal
+    closePolicy: modal ? T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside : T.Popup.NoAutoClose
+    interactive: true
+    handleVisible: {
+        if (!interactive || (!modal && drawerOpen)) {
+            return false;
+        }
+        // qmllint disable unqualified
+        const window = typeof applicationWindow === "function" ? applicationWindow() : null;
+        // qmllint enable unqualified
+        return window ? window.controlsVisible : true;
+    }
+
+    // A non-modal drawer stays fully open but while it opens, closes, is
+    // dragged or settles.
+    onPositionChanged: {
+        if (!modal && !peeking && !animating) {
+            position = 1;
+        }
+    }
+
+    // Without focus the popup sees no keys: Escape closes an open modal
+    // drawer through a shortcut, which a popup above it blocks.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: root.modal && root.drawerOpen && (root.closePolicy & T.Popup.CloseOnEscape)
+        onActivated: root.drawerOpen = false
+    }
+
+    background: Rectangle {
+        id: drawerBackground
+
+        color: Theme.backgroundColor
+
+        Item {
+            id: handleContent
+
+            parent: root.handle
+            anchors.fill: parent
+
+            readonly property bool anchorVisible: root.handle.handleAnchor !== null && root.handle.handleAnchor.visible
+
+            ShadowedRectangle {
+                id: handleGraphics
+
+                anchors.centerIn: parent
+                width: Units.iconSizes.smallMedium + Units.smallSpacing * 2
+                height: width
+                radius: Units.cornerRadius
+                visible: !handleContent.anchorVisible || root.handle.pressed || (root.modal && root.position > 0)
+                color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
+
+                shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                shadow.yOffset: 1
+                shadow.size: Units.gridUnit / 2
+
+                Theme.inherit: false
+                Theme.colorSet: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.textColor : undefined
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            Loader {
+                id: handleIconLoader
+
+                anchors.centerIn: handleGraphics
+                height: Units.iconSizes.smallMedium
+                width: height
+                asynchronous: true
+
+                Theme.colorSet: handleGraphics.Theme.colorSet
+                Theme.backgroundColor: handleGraphics.Theme.backgroundColor
+                Theme.textColor: handleGraphics.Theme.textColor
+
+                source: {
+                    const set = value => value !== undefined && value !== null && String(value) !== "";
+                    const groupSet = group => group !== null && (set(group.source) || set(group.name));
+                    if (groupSet(root.handleClosedIcon) && groupSet(root.handleOpenIcon)) {
+                        return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
+                    }
+                    let edge = root.edge;
+                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                        edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
+                    }
+                    if (edge === Qt.LeftEdge) {
+                        return Qt.resolvedUrl("templates/private/MenuIcon.qml");
+                    }
+                    return "";
+                }
+
+                onItemChanged: {
+                    if (!item) {
+                        return;
+                    }
+                    item.drawer = root;
+                    item.color = Qt.binding(() => root.handle.pressed ? handleIconLoader.Theme.highlightedTextColor : handleIconLoader.Theme.textColor);
+                }
+            }
+        }
+
+        Separator {
+            id: separator
+
+            LayoutMirroring.enabled: false
+            Theme.inherit: false
+            Theme.colorSet: Theme.Header
+            visible: !root.modal
+
+            anchors {
+                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+                topMargin: segmentedSeparator.height
+            }
+        }
+
+        Item {
+            id: segmentedSeparator
+
+            // A shorter piece beside a toolbar-like header, with gaps above
+            // and below.
+            readonly property bool shouldUseSegmentedStyle: {
+                if (root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) {
+                    return false;
+                }
+                if (root.collapsed) {
+                    return false;
+                }
+                // Declared by the drawers that have a header.
+                const header = Reflect.get(root, "header") ?? null;
+                if (header instanceof T.ToolBar) {
+                    return true;
+                }
+                const content = root.contentItem;
+                return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
+            }
+
+            anchors {
+                top: parent.top
+                left: separator.left
+                right: separator.right
+            }
+            visible: separator.visible
+            height: {
+                if (root.edge !== Qt.LeftEdge && root.edge !== Qt.RightEdge) {
+                    return 0;
+                }
+                // qmllint disable unqualified
+                const window = typeof applicationWindow === "undefined" ? null : applicationWindow();
+                // qmllint enable unqualified
+                const toolBar = window && window.pageStack ? window.pageStack.globalToolBar : null;
+                return toolBar ? toolBar.preferredHeight : 0;
+            }
+
+            Separator {
+                LayoutMirroring.enabled: false
+                Theme.inherit: false
+                Theme.colorSet: Theme.Header
+
+                anchors {
+                    fill: parent
+                    topMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                    bottomMargin: segmentedSeparator.shouldUseSegmentedStyle ? Units.largeSpacing : 0
+                }
+
+                Behavior on anchors.topMargin {
+                    NumberAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+                Behavior on anchors.bottomMargin {
+                    NumberAnimation {
+                        duration: Units.longDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+        }
+
+        P.EdgeShadow {
+            z: -2
+            visible: root.modal
+            edge: root.edge
+            opacity: root.position === 0 ? 0 : 1
+
+            anchors {
+                top: root.edge === Qt.BottomEdge ? undefined : (root.edge === Qt.TopEdge ? parent.bottom : parent.top)
+                bottom: root.edge === Qt.TopEdge ? undefined : (root.edge === Qt.BottomEdge ? parent.top : parent.bottom)
+                left: root.edge === Qt.RightEdge ? undefined : (root.edge === Qt.LeftEdge ? parent.right : parent.left)
+                right: root.edge === Qt.LeftEdge ? undefined : (root.edge === Qt.RightEdge ? parent.left : parent.right)
+            }
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import org.vyx.tessaryn
+
+// A soft shadow strip, darkest along its edge side, that a component lays
+// along one of its sides.
+Item {
+    id: shadow
+
+    property int edge: Qt.LeftEdge
+    property int radius: Math.trunc(Units.cornerRadius)
+
+    implicitWidth: radius
+    implicitHeight: radius
+
+    Rectangle {
+        id: gradientRect
+
+        // The gradient runs from top to bottom: sideways strips swap the
+        // size and turn it so that its start faces the edge.
+        readonly property bool sideways: shadow.edge === Qt.LeftEdge || shadow.edge === Qt.RightEdge
+
+        width: sideways ? shadow.height : shadow.width
+        height: sideways ? shadow.width : shadow.height
+        x: shadow.width / 2 - width / 2
+        y: shadow.height / 2 - height / 2
+        rotation: {
+            switch (shadow.edge) {
+            case Qt.LeftEdge:
+                return 270;
+            case Qt.RightEdge:
+                return 90;
+            case Qt.BottomEdge:
+                return 180;
+            default:
+                return 0;
+            }
+        }
+
+        gradient: Gradient {
+            GradientStop {
+                position: 0.0
+                color: Qt.rgba(0, 0, 0, 0.25)
+            }
+            GradientStop {
+                position: 0.20
+                color: Qt.rgba(0, 0, 0, 0.1)
+            }
+            GradientStop {
+                position: 0.35
+                color: Qt.rgba(0, 0, 0, 0.02)
+            }
+            GradientStop {
+                position: 1.0
+                color: "transparent"
+            }
+        }
+    }
+}

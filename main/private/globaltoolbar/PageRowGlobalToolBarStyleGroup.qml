@@ -1,0 +1,40 @@
+import QtQuick
+import org.vyx.tessaryn
+
+// Settings of a page row's global toolbar, shared by the toolbar, the
+// row's pages and their headers. Created by the row that owns it.
+QtObject {
+    // The style asked for; Auto is resolved by actualStyle.
+    property int style: ApplicationHeaderStyle.None
+
+    readonly property int actualStyle: {
+        if (style !== ApplicationHeaderStyle.Auto) {
+            return style;
+        }
+        if (!Settings.isMobile) {
+            return ApplicationHeaderStyle.ToolBar;
+        }
+        // The owning row, reached through the context it was created in.
+        // qmllint disable unqualified
+        return root.wideMode ? ApplicationHeaderStyle.Titles : ApplicationHeaderStyle.Breadcrumb;
+    }
+
+    property int showNavigationButtons: !Settings.isMobile || Qt.platform.os === "ios"
+        ? (ApplicationHeaderStyle.ShowBackButton | ApplicationHeaderStyle.ShowForwardButton)
+        : ApplicationHeaderStyle.NoNavigationButtons
+    property bool separatorVisible: true
+    property int colorSet: Theme.Header
+    property bool hideWhenTouchScrolling: false
+    property bool canContainHandles: true
+    property int toolbarActionAlignment: Qt.AlignRight
+    property int toolbarActionHeightMode: ToolBarLayout.ConstrainIfLarger
+
+    property int minimumHeight: 0
+    property int preferredHeight: Math.trunc((actualStyle === ApplicationHeaderStyle.ToolBar
+                                                 ? Units.iconSizes.medium
+                                                 : Units.gridUnit * 1.8)
+                                             + Units.smallSpacing * 2)
+    property int maximumHeight: preferredHeight
+
+    property int titleLeftPadding: Units.gridUnit
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import org.vyx.tessaryn
+
+// Cross-fades the drawer's closed and open handle icons by its position.
+Item {
+    id: root
+
+    property OverlayDrawer drawer
+    // Shared with the other handle icons; the icons here take their own.
+    property color color: Theme.textColor
+
+    height: Units.iconSizes.smallMedium
+    width: height
+    opacity: 0.8
+    layer.enabled: true
+
+    Icon {
+        id: closedIcon
+
+        readonly property IconPropertiesGroup group: root.drawer ? root.drawer.handleClosedIcon : null
+
+        anchors.fill: parent
+        source: group ? (group.name ? group.name : group.source) : ""
+        color: group ? group.color : "transparent"
+        opacity: 1 - (root.drawer ? root.drawer.position : 0)
+        selected: root.drawer ? root.drawer.handle.pressed : false
+    }
+
+    Icon {
+        id: openIcon
+
+        readonly property IconPropertiesGroup group: root.drawer ? root.drawer.handleOpenIcon : null
+
+        anchors.fill: parent
+        source: group ? (group.name ? group.name : group.source) : ""
+        color: group ? group.color : "transparent"
+        opacity: root.drawer ? root.drawer.position : 0
+        selected: root.drawer ? root.drawer.handle.pressed : false
+    }
+}

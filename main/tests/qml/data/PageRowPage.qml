@@ -1,0 +1,5 @@
+import QtQuick.Controls
+
+Page {
+    property string name
+}
