@@ -422,7 +422,9 @@ T.Popup {
                 Layout.fillWidth: true
                 padding: Units.smallSpacing
                 contentItem: root.footer
-                visible: contentItem !== null
+                // Read from the sheet: a destroyed footer leaves the
+                // padding's content null without telling.
+                visible: root.footer !== null
             }
         }
 

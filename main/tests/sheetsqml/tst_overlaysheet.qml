@@ -518,6 +518,32 @@ TestCase {
         tryCompare(sheet, "visible", false);
     }
 
+    // A careless application: the parent, the footer and the header go
+    // away under an open sheet.
+    function test_destroyedUnderneath() {
+        const holder = createTemporaryObject(holderComponent, sheetParent);
+        const sheet = plainSheet.createObject(testCase);
+        sheet.parent = holder;
+        sheet.footer = footerComponent.createObject(testCase);
+        sheet.header = tallHeader.createObject(testCase);
+        sheet.open();
+        tryVerify(() => sheet.opened);
+        const footerRow = sheet.footer.parent;
+        const row = headerRow(sheet);
+        sheet.footer.destroy();
+        sheet.header.destroy();
+        tryCompare(sheet, "footer", null);
+        compare(sheet.header, null);
+        verify(!footerRow.visible);
+        verify(!row.visible);
+        holder.destroy();
+        tryCompare(sheet, "parent", null);
+        compare(sheet.implicitWidth, 0);
+        sheet.close();
+        tryCompare(sheet, "visible", false);
+        sheet.destroy();
+    }
+
     // Above a popup that holds it, and never below the sheets' layer.
     function test_z_data() {
         return [
