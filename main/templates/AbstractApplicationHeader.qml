@@ -73,7 +73,8 @@ Item {
 
     z: 90
     implicitHeight: preferredHeight
-    height: Layout.preferredHeight
+    // What the size group writes; a header it cannot reach keeps its own.
+    height: Layout.preferredHeight >= 0 ? Layout.preferredHeight : implicitHeight
     opacity: height > 0 ? 1 : 0
 
     LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft

@@ -42,6 +42,12 @@ ListView {
         return Math.round(Math.max(0, Math.min(preferred, contentWidth - width)));
     }
 
+    // Set after the change that asks for it: moving the content makes the
+    // view create entries, which changes its content width again.
+    function __reposition(): void {
+        contentX = __contentPosition();
+    }
+
     orientation: ListView.Horizontal
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -63,7 +69,22 @@ ListView {
         return __showsLayers ? pageRow.layers.depth - 2 : pageRow.currentIndex;
     }
 
-    contentX: __contentPosition()
+    onCurrentItemChanged: Qt.callLater(__reposition)
+    onWidthChanged: Qt.callLater(__reposition)
+    onContentWidthChanged: Qt.callLater(__reposition)
+    Component.onCompleted: Qt.callLater(__reposition)
+
+    Connections {
+        target: view.currentItem
+
+        function onXChanged() {
+            Qt.callLater(view.__reposition);
+        }
+        function onWidthChanged() {
+            Qt.callLater(view.__reposition);
+        }
+    }
+
     Behavior on contentX {
         NumberAnimation {
             duration: Units.longDuration

@@ -126,6 +126,7 @@ AbstractApplicationHeader {
             Layout.leftMargin: Units.smallSpacing
 
             action: Action {
+                checkable: true
                 children: menuButton.__drawer?.actions ?? []
                 tooltip: checked ? qsTr("Close menu") : qsTr("Open menu")
             }
@@ -143,6 +144,7 @@ AbstractApplicationHeader {
                              && !(header.__appRow.layers.currentItem instanceof PageRow)
                              && !header.layerIsMainRow))
             spacing: 0
+            Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.preferredHeight: Math.max(backButton.visible ? backButton.implicitHeight : 0,
                                              forwardButton.visible ? forwardButton.implicitHeight : 0)

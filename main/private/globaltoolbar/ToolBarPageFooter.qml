@@ -22,10 +22,25 @@ QQC2.ToolBar {
 
     position: QQC2.ToolBar.Footer
 
+    // The tool bar's list is filled, not bound: follow the page's.
+    function __syncActions(): void {
+        (contentItem as ActionToolBar).actions = __host?.page?.actions ?? [];
+    }
+
     contentItem: ActionToolBar {
         display: QQC2.Button.TextUnderIcon
         alignment: Qt.AlignCenter
-        actions: footer.__host?.page?.actions ?? []
+    }
+
+    Component.onCompleted: __syncActions()
+
+    Connections {
+        target: footer.__host?.page ?? null
+        ignoreUnknownSignals: true
+
+        function onActionsChanged() {
+            footer.__syncActions();
+        }
     }
 
     Connections {

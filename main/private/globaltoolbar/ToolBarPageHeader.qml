@@ -10,6 +10,21 @@ AbstractPageHeader {
     implicitWidth: layout.implicitWidth + Units.smallSpacing * 2
     implicitHeight: Math.max(titleLoader.implicitHeight, toolBar.implicitHeight) + Units.smallSpacing * 2
 
+    // The tool bar's list is filled, not bound: follow the page's.
+    function __syncActions(): void {
+        toolBar.actions = page?.actions ?? [];
+    }
+
+    onPageChanged: __syncActions()
+
+    Connections {
+        target: header.page
+
+        function onActionsChanged() {
+            header.__syncActions();
+        }
+    }
+
     // A press on an empty part focuses the page and goes on to what lies
     // beneath.
     MouseArea {
@@ -51,8 +66,8 @@ AbstractPageHeader {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            visible: actions.length > 0
-            actions: header.page?.actions ?? []
+            visible: (header.page?.actions.length ?? 0) > 0
+            Component.onCompleted: header.__syncActions()
             alignment: header.pageRow ? header.pageRow.globalToolBar.toolbarActionAlignment : Qt.AlignRight
             heightMode: header.pageRow ? header.pageRow.globalToolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
         }

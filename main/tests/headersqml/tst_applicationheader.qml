@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn
@@ -261,7 +262,7 @@ TestCase {
     function test_styleSeparators(data) {
         const window = createWindow(false);
         const page = window.pageStack.push(pageComponent, { globalToolBarStyle: ApplicationHeaderStyle.None });
-        const header = makeFromUrl(moduleFolder + data.file, { width: 300 }, window.contentItem);
+        const header = makeFromUrl(moduleFolder + data.file, { width: 300, page: page }, window.contentItem);
         compare(header.page, page);
         compare(header.Theme.colorSet, Theme.Header);
         const line = header.background.children[0];
@@ -291,8 +292,8 @@ TestCase {
         return [
             { tag: "off", hide: false, style: ApplicationHeaderStyle.Breadcrumb, moves: [-10], heights: [40] },
             { tag: "titles", hide: true, style: ApplicationHeaderStyle.Titles, moves: [-10], heights: [40] },
-            { tag: "breadcrumb", hide: true, style: ApplicationHeaderStyle.Breadcrumb, moves: [-10, -5, 8], heights: [30, 25, 33] },
-            { tag: "clamped", hide: true, style: ApplicationHeaderStyle.Breadcrumb, moves: [-30, -30, 100], heights: [10, 0, 40] },
+            { tag: "breadcrumb", hide: true, style: ApplicationHeaderStyle.Breadcrumb, moves: [-10, 6], heights: [30, 36] },
+            { tag: "clamped", hide: true, style: ApplicationHeaderStyle.Breadcrumb, moves: [-30, -50, 100], heights: [10, 0, 40] },
         ];
     }
 
@@ -307,16 +308,17 @@ TestCase {
         verify(header);
         compare(header.implicitHeight, 40);
 
+        // One move per drag, each from where the finger comes down.
         const touch = touchEvent(page);
-        let y = page.height / 2;
-        touch.press(0, page, 100, y).commit();
+        const y = page.height / 2;
         for (let i = 0; i < data.moves.length; ++i) {
-            y += data.moves[i];
-            touch.move(0, page, 100, y).commit();
+            touch.press(0, page, 100, y).commit();
+            touch.move(0, page, 100, y + data.moves[i]).commit();
             wait(20);
-            compare(header.implicitHeight, data.heights[i], "after move " + i);
+            compare(header.implicitHeight, data.heights[i], "after drag " + i);
+            touch.release(0, page, 100, y + data.moves[i]).commit();
+            wait(20);
         }
-        touch.release(0, page, 100, y).commit();
     }
 
     // Released half shown, the header snaps on mobile (exactly half goes

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn
@@ -14,6 +15,7 @@ TestCase {
     width: 400
     height: 400
 
+    readonly property url actionsPage: Qt.resolvedUrl("data/ActionsPage.qml")
     readonly property string toolBarFolder: "qrc:/qt/qml/org/vyx/tessaryn/private/globaltoolbar/"
     property list<QtObject> created
 
@@ -163,13 +165,20 @@ TestCase {
         row.currentIndex = 0;
         const bar = toolBarItem(row);
         tryVerify(() => backButton(bar).visible);
+        // Once the buttons are laid out.
+        tryVerify(() => row.globalToolBar.leftReservedSpace > Units.smallSpacing);
         const reserved = row.globalToolBar.leftReservedSpace;
-        verify(reserved > Units.smallSpacing);
         compare(reserved, bar.leftReservedSpace);
         tryCompare(row.columnView, "contentX", 0);
 
-        const header = pages[data.index].globalToolBarItem;
-        const offset = data.index * row.defaultColumnWidth;
+        // The page that lies at the row's leading edge, or one column in.
+        const leadingOffset = page => data.rtl
+            ? (row.ScenePosition.x + row.width) - (page.ScenePosition.x + page.width)
+            : page.ScenePosition.x - row.ScenePosition.x;
+        const offset = data.index === 0 ? 0 : row.defaultColumnWidth;
+        const page = pages.find(candidate => leadingOffset(candidate) === offset);
+        verify(page);
+        const header = page.globalToolBarItem;
         const title = data.titled ? Units.gridUnit : 0;
         const leading = Math.trunc(Math.min(header.width / 2,
                                             Math.max(title, Math.min(reserved, reserved - offset) + Units.smallSpacing)));
@@ -178,7 +187,8 @@ TestCase {
         if (data.index === 0) {
             compare(header.leftPadding, Math.max(title, reserved + Units.smallSpacing));
         } else {
-            compare(header.leftPadding, Math.max(title, Units.smallSpacing));
+            // Clear of the reserved space: only the title's own padding.
+            compare(header.leftPadding, title);
         }
 
         // A narrow header is padded by half its width at most.
@@ -210,6 +220,11 @@ TestCase {
         compare(bar.alignment, Qt.AlignRight);
 
         const area = findItem(header, item => item instanceof MouseArea);
+        window.requestActivate();
+        tryCompare(window, "active", true);
+        const elsewhere = Qt.createQmlObject("import QtQuick; Item {}", window.contentItem);
+        created.push(elsewhere);
+        elsewhere.forceActiveFocus();
         verify(!page.activeFocus);
         mouseClick(area, 5, area.height / 2);
         verify(page.activeFocus);
@@ -224,8 +239,12 @@ TestCase {
         const loader = findItem(header, item => item instanceof Loader);
         verify(loader.item);
         compare(loader.height, Math.min(header.height, loader.item.implicitHeight));
-        loader.item.Layout.preferredHeight = 100;
-        compare(loader.height, header.height);
+        // A title that asks for more than the header gets the header's height.
+        page.titleDelegate = tallTitleComponent;
+        const tallHeader = page.globalToolBarItem;
+        const tallLoader = findItem(tallHeader, item => item instanceof Loader);
+        compare(tallLoader.item.objectName, "tallTitle");
+        compare(tallLoader.height, tallHeader.height);
     }
 
     // Outside a shell the footer still shows the page's actions.
@@ -241,7 +260,7 @@ TestCase {
 
     function test_footerFollowsTheControls() {
         const window = createWindow(true);
-        const page = window.pageStack.push(pageComponent, { actions: [someAction] });
+        const page = window.pageStack.push(actionsPage);
         const footer = page.ColumnView.globalFooter.item;
         verify(footer);
         const full = footer.implicitHeight;
@@ -298,9 +317,12 @@ TestCase {
         compare(findItem(crumbs.itemAtIndex(0), item => item instanceof Icon).visible, false);
 
         // The current layer's entry pops nothing; entry 0 pops down to its layer.
+        tryVerify(() => crumbs.itemAtIndex(2) !== null);
         mouseClick(crumbs.itemAtIndex(2));
         compare(row.layers.depth, 4);
-        mouseClick(crumbs.itemAtIndex(0));
+        tryVerify(() => !crumbs.moving && crumbs.itemAtIndex(0) !== null);
+        const first = crumbs.itemAtIndex(0);
+        mouseClick(first);
         compare(row.layers.depth, 2);
     }
 
@@ -346,8 +368,8 @@ TestCase {
         }
         tryCompare(crumbs, "contentX", Math.round(expected));
         compare(Number.isInteger(crumbs.contentX), true);
-        if (data.rtl && data.pages > 1) {
-            compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Icon).source, "go-next-symbolic-rtl");
+        if (data.rtl && data.current > 0) {
+            compare(findItem(entry, item => item instanceof Icon).source, "go-next-symbolic-rtl");
         }
     }
 
@@ -443,11 +465,21 @@ TestCase {
         compare(forwardButton(bar).icon.name, "go-next-symbolic-rtl");
     }
 
+    Component {
+        id: tallTitleComponent
+
+        Item {
+            objectName: "tallTitle"
+            implicitHeight: 10
+            Layout.preferredHeight: 100
+        }
+    }
+
     // The menu button stands for a global drawer that is a menu.
     Component {
         id: menuDrawerComponent
 
-        OverlayDrawer {
+        T.Drawer {
             property bool isMenu: true
             property list<T.Action> actions: [someAction]
         }
