@@ -396,6 +396,10 @@ TestCase {
         compare(row.globalToolBar.height, data.active ? 40 : 0);
         compare(row.globalToolBar.leftHandleAnchor, data.active ? bar.leftHandleAnchor : null);
         compare(row.columnView.topPadding, data.padded ? 40 : 0);
+        if (bar) {
+            // Only the breadcrumb paints a strip.
+            tryCompare(bar.background, "opacity", data.style === ApplicationHeaderStyle.Breadcrumb ? 1 : 0);
+        }
         if (data.padded) {
             compare(bar.breadcrumbVisible, true);
             tryVerify(() => page.ScenePosition.y >= row.ScenePosition.y + 40);
