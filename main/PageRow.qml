@@ -260,6 +260,7 @@ T.Control {
         // Made on first use, kept for the row's lifetime.
         property Component dialogLayerComponent: null
         readonly property T.ApplicationWindow window: T.ApplicationWindow.window
+        readonly property Item overlay: T.Overlay.overlay
 
         function dialogLayerReady(): bool {
             if (!dialogLayerComponent) {
@@ -333,7 +334,7 @@ T.Control {
         }
 
         function showAsDialog(window, page, properties) {
-            const dialog = dialogLayerComponent.createObject(window.overlay, {
+            const dialog = dialogLayerComponent.createObject(overlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),
                 x: Units.gridUnit * 2.5,
@@ -351,7 +352,8 @@ T.Control {
                 dialog.destroy();
                 return null;
             }
-            dialog.title = Qt.binding(() => item.title);
+            // A page without a title, such as a row, leaves the title empty.
+            dialog.title = Qt.binding(() => item.title ?? "");
             if (item.globalToolBar && item.globalToolBar.style !== ApplicationHeaderStyle.Auto) {
                 item.globalToolBar.style = ApplicationHeaderStyle.None;
             }

@@ -18,6 +18,7 @@ TestCase {
     readonly property url brokenPageUrl: Qt.resolvedUrl("data/BrokenPage.qml")
     // Held typed, so that it turns null once the window is gone.
     property Window heldWindow: null
+    property Item heldPage: null
 
     Component {
         id: rowComponent
@@ -53,6 +54,7 @@ TestCase {
 
         QQC2.ApplicationWindow {
             readonly property PageRow row: pageRow
+            readonly property Item overlayItem: QQC2.Overlay.overlay
 
             height: 600
             visible: true
@@ -70,6 +72,7 @@ TestCase {
         Harness.setUnits({ gridUnit: 18 });
         Harness.useShortDurations(1);
         heldWindow = null;
+        heldPage = null;
     }
 
     function cleanup() {
@@ -279,6 +282,20 @@ TestCase {
         compare(row.layers.depth, 2);
     }
 
+    // Without its dialog layer a wide mobile window still shows the page,
+    // as a layer.
+    function test_mobileWithoutDialogLayer() {
+        if (dialogLayerAvailable()) {
+            skip("The dialog layer is built");
+        }
+        const window = makeMobileWindow(738);
+        ignoreWarning(/^No dialog layer, showing the page as a layer:/);
+        const page = window.row.pushDialogLayer(layerPageComponent);
+        compare(window.row.layers.currentItem, page);
+        page.closeDialog();
+        compare(window.row.layers.depth, 1);
+    }
+
     // Wide mobile windows show the page as a dialog inset on every side.
     function test_mobileDialog() {
         if (!dialogLayerAvailable()) {
@@ -289,9 +306,9 @@ TestCase {
         verify(page);
         compare(window.row.layers.depth, 1);
         // The dialog's popup item is among the overlay's children.
-        const popupItem = Array.from(window.overlay.children).find(child => child.contentItem === page.parent);
+        const popupItem = Array.from(window.overlayItem.children).find(child => child.contentItem === page.parent);
         verify(popupItem);
-        const dialog = popupItem.parent === window.overlay ? popupItem : null;
+        const dialog = popupItem.parent === window.overlayItem ? popupItem : null;
         verify(dialog);
         compare(dialog.x, 45);
         compare(dialog.y, 45);
@@ -300,8 +317,28 @@ TestCase {
         compare(dialog.title, "First");
         page.title = "Second";
         compare(dialog.title, "Second");
+        const children = window.overlayItem.children.length;
+        heldPage = page;
         page.closeDialog();
-        tryVerify(() => !dialog.visible);
+        // Closed, the dialog goes with the page it made.
+        tryVerify(() => window.overlayItem.children.length < children);
+        tryVerify(() => heldPage === null);
+    }
+
+    function test_brokenPageLeavesNoDialog() {
+        if (!dialogLayerAvailable()) {
+            skip("The dialog layer is not built yet");
+        }
+        const window = makeMobileWindow(738);
+        const children = window.overlayItem.children.length;
+        let message = "";
+        try {
+            window.row.pushDialogLayer(brokenPageUrl);
+        } catch (error) {
+            message = error.message;
+        }
+        verify(message.startsWith("Error while loading page: "), message);
+        tryCompare(window.overlayItem.children, "length", children);
     }
 
     function test_rowAsMobileDialog_data() {
@@ -316,11 +353,15 @@ TestCase {
             skip("The dialog layer is not built yet");
         }
         const window = makeMobileWindow(738);
-        const shown = createTemporaryObject(rowComponent, null);
+        const holder = createTemporaryObject(holderComponent, testCase);
+        const shown = createTemporaryObject(rowComponent, holder);
         shown.globalToolBar.style = data.style;
         const result = window.row.pushDialogLayer(shown);
         compare(result, shown);
+        verify(shown.parent !== holder);
         compare(shown.globalToolBar.style, data.expected);
         shown.closeDialog();
+        // The application's page goes back where it was.
+        tryCompare(shown, "parent", holder);
     }
 }
