@@ -874,6 +874,13 @@ T.Control {
             y: -layersStack.y
             width: layersStack.width
             height: layersStack.height + layersStack.y
+            // The stack places its items when a transition starts: the base
+            // layer stays at the row's top edge while it fades.
+            onYChanged: {
+                if (y !== -layersStack.y) {
+                    y = Qt.binding(() => -layersStack.y);
+                }
+            }
             spacing: 1
 
             QQC2.Control {

@@ -105,6 +105,10 @@ TestCase {
         compare(footer.height, 20);
         compare(row.layers.y, 30);
         compare(row.layers.height, 250);
+        // The row of pages still starts at the row's top edge while it fades.
+        verify(row.layers.busy);
+        compare(row.columnView.mapToItem(row, 0, 0).y, 0);
+        compare(row.columnView.height, 280);
         tryCompare(layer, "y", 0);
         tryCompare(layer, "opacity", 1);
     }
