@@ -686,15 +686,35 @@ T.Control {
     Component {
         id: emptyStripItem
 
-        Item {}
+        Item {
+            readonly property bool stripPlaceholder: true
+        }
     }
 
     QtObject {
         id: layersLogic
 
+        function globalHeader(layer: Item): Item {
+            return layer?.ColumnView.globalHeader ?? null;
+        }
+
+        function globalFooter(layer: Item): Item {
+            return layer?.ColumnView.globalFooter ?? null;
+        }
+
         function syncStrips(): void {
-            syncStrip(layerHeaderStack, layer => layer?.ColumnView.globalHeader ?? null);
-            syncStrip(layerFooterStack, layer => layer?.ColumnView.globalFooter ?? null);
+            syncStrip(layerHeaderStack, globalHeader);
+            syncStrip(layerFooterStack, globalFooter);
+        }
+
+        // Whether a strip's top entry is not the top layer's: after a
+        // replace, which leaves the depth alone.
+        function stripBehind(strip: QQC2.StackView, globalItem: var): bool {
+            const topItem = globalItem(layersStack.currentItem);
+            if (topItem) {
+                return topItem !== strip.currentItem;
+            }
+            return !(strip.currentItem?.stripPlaceholder ?? false);
         }
 
         // Brings a layer strip in step with the layers: one entry per layer, its
@@ -781,6 +801,14 @@ T.Control {
         z: 99
 
         onDepthChanged: layersLogic.syncStrips()
+        // A replaced layer brings its own header and footer.
+        onCurrentItemChanged: {
+            if (layerHeaderStack.depth === depth
+                    && (layersLogic.stripBehind(layerHeaderStack, layersLogic.globalHeader)
+                        || layersLogic.stripBehind(layerFooterStack, layersLogic.globalFooter))) {
+                layersLogic.syncStrips();
+            }
+        }
 
         pushEnter: Transition {
             ParallelAnimation {

@@ -208,4 +208,30 @@ TestCase {
         tryVerify(() => !row.layers.busy);
         compare(row.layers.currentItem.visible, true);
     }
+
+    // A replaced layer's header and footer replace the strips' top entries.
+    function test_replace_data() {
+        return [
+            { tag: "a plain layer by one with a header", first: plainPageComponent, second: headerFooterPageComponent,
+              header: 30, footer: 20 },
+            { tag: "a layer with a header by a plain one", first: headerFooterPageComponent, second: plainPageComponent,
+              header: 0, footer: 0 },
+        ];
+    }
+
+    function test_replace(data) {
+        const row = makeRow();
+        row.layers.push(data.first);
+        const layer = row.layers.replace(data.second);
+        compare(row.layers.depth, 2);
+        compare(headerStrip(row).depth, 2);
+        compare(footerStrip(row).depth, 2);
+        tryCompare(headerStrip(row), "height", data.header);
+        tryCompare(footerStrip(row), "height", data.footer);
+        if (data.header) {
+            compare(headerStrip(row).currentItem, layer.ColumnView.globalHeader);
+        }
+        tryVerify(() => !headerStrip(row).busy && !row.layers.busy);
+        compare(headerStrip(row).currentItem.opacity, 1);
+    }
 }
