@@ -190,17 +190,16 @@ T.Control {
             return null;
         }
 
-        let item = null;
+        // Outside a Controls window there is no width to test: a layer.
         const window = pagesLogic.window;
         if (Settings.isMobile && window && window.width > Units.gridUnit * 40
                 && pagesLogic.dialogLayerReady()) {
-            item = pagesLogic.showAsDialog(window, page, properties);
-        } else if (Settings.isMobile) {
-            item = pagesLogic.showAsLayer(page, properties);
-        } else {
-            item = pagesLogic.showAsWindow(page, properties, windowProperties);
+            return pagesLogic.showAsDialog(window, page, properties);
         }
-        return item;
+        if (Settings.isMobile) {
+            return pagesLogic.showAsLayer(page, properties);
+        }
+        return pagesLogic.showAsWindow(page, properties, windowProperties);
     }
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
