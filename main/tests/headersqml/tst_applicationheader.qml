@@ -343,14 +343,20 @@ TestCase {
             Harness.setMobile(false);
         }
 
+        // Heights as they come: a busy machine may reach the snap before
+        // the test looks.
+        const heights = [];
+        const record = () => heights.push(header.implicitHeight);
+        header.implicitHeightChanged.connect(record);
         const touch = touchEvent(page);
         touch.press(0, page, 100, 200).commit();
         touch.move(0, page, 100, 200 + data.move).commit();
-        wait(20);
-        compare(header.implicitHeight, 40 + data.move);
+        tryVerify(() => heights.length > 0);
+        compare(heights[0], 40 + data.move);
         touch.release(0, page, 100, 200 + data.move).commit();
         wait(700);
         tryCompare(header, "implicitHeight", data.settled);
+        header.implicitHeightChanged.disconnect(record);
     }
 
     function test_windowControls() {
