@@ -258,6 +258,9 @@ T.Control {
         property bool completed: false
         // Made on first use, kept for the row's lifetime.
         property Component dialogLayerComponent: null
+        // The closable state of every page shown by pushDialogLayer() and
+        // not released yet.
+        readonly property var shownDialogs: []
         readonly property T.ApplicationWindow window: T.ApplicationWindow.window
         readonly property Item overlay: T.Overlay.overlay
 
@@ -273,10 +276,12 @@ T.Control {
         }
 
         // Gives the page its closeDialog() and lets Escape call it, until
-        // release() ends both.
-        function makeClosable(item, close) {
+        // release() ends both. A row that goes first calls close() if
+        // closeOnDestruction is set, then release().
+        function makeClosable(item, close, closeOnDestruction) {
             const dialog = {
                 released: false,
+                closeOnDestruction: closeOnDestruction,
                 close: () => {
                     if (!dialog.released) {
                         close();
@@ -288,6 +293,7 @@ T.Control {
                         return;
                     }
                     dialog.released = true;
+                    shownDialogs.splice(shownDialogs.indexOf(dialog), 1);
                     try {
                         item.Keys.escapePressed.disconnect(dialog.escape);
                     } catch (error) {
@@ -302,7 +308,19 @@ T.Control {
                 enumerable: false
             });
             item.Keys.escapePressed.connect(dialog.escape);
+            shownDialogs.push(dialog);
             return dialog;
+        }
+
+        // A dialog window goes with the row: it hands the application's page
+        // back first. A dialog over the window closes.
+        Component.onDestruction: {
+            for (const dialog of shownDialogs.slice()) {
+                if (dialog.closeOnDestruction) {
+                    dialog.close();
+                }
+                dialog.release();
+            }
         }
 
         // Makes the page inside the dialog's content control. Throws as push()
@@ -356,7 +374,7 @@ T.Control {
             if (item.globalToolBar && item.globalToolBar.style !== ApplicationHeaderStyle.Auto) {
                 item.globalToolBar.style = ApplicationHeaderStyle.None;
             }
-            const state = makeClosable(item, () => dialog.close());
+            const state = makeClosable(item, () => dialog.close(), true);
             // A closed dialog is released; a page the application handed in
             // goes back where it was.
             dialog.closed.connect(() => {
@@ -375,7 +393,7 @@ T.Control {
             if (!item) {
                 return null;
             }
-            const state = makeClosable(item, () => layersStack.pop());
+            const state = makeClosable(item, () => layersStack.pop(), false);
             // Once the page left the layers, Escape no longer pops others.
             function follow() {
                 if (!item || layersStack.find(layer => layer === item, T.StackView.DontLoad) === null) {
@@ -430,7 +448,7 @@ T.Control {
                 releaseWindow();
                 return null;
             }
-            const state = makeClosable(item, () => window.close());
+            const state = makeClosable(item, () => window.close(), true);
             window.visibleChanged.connect(() => {
                 if (!window.visible && !state.released) {
                     state.release();

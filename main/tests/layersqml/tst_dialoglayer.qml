@@ -203,6 +203,30 @@ TestCase {
         compare(page.parent, holder);
     }
 
+    // A row that goes first hands the application's page back, and its
+    // closeDialog() then does nothing.
+    function test_rowDestroyed_data() {
+        return [
+            { tag: "a window", mobile: false },
+            { tag: "a layer", mobile: true },
+        ];
+    }
+
+    function test_rowDestroyed(data) {
+        Harness.setMobile(data.mobile);
+        const row = createTemporaryObject(rowComponent, testCase);
+        const holder = createTemporaryObject(holderComponent, testCase);
+        const page = createTemporaryObject(layerPageComponent, holder);
+        compare(row.pushDialogLayer(page), page);
+        verify(page.parent !== holder);
+        row.destroy();
+        tryCompare(page, "parent", holder);
+        page.closeDialog();
+        page.forceActiveFocus();
+        keyClick(Qt.Key_Escape);
+        compare(page.parent, holder);
+    }
+
     function test_invalidArguments_data() {
         return [
             { tag: "null", page: null },
