@@ -282,10 +282,7 @@ void ToolBarLayoutPrivate::arrangeItems()
         return;
     }
     if (actionList.isEmpty()) {
-        if (actionsDirty) {
-            actionsDirty = false;
-            Q_EMIT layoutOwner->actionsChanged();
-        }
+        clearRow();
         return;
     }
 
@@ -357,6 +354,27 @@ void ToolBarLayoutPrivate::arrangeItems()
         Q_EMIT layoutOwner->actionsChanged();
     }
     orderedDelegates.clear();
+}
+
+void ToolBarLayoutPrivate::clearRow()
+{
+    // The items were hidden when the list was cleared; the more button goes
+    // too, and the layout takes no room.
+    overflowWanted = false;
+    if (overflowButton) {
+        overflowButton->setVisible(false);
+    }
+    occupiedWidth = 0;
+    placedSize.reset();
+    layoutOwner->setImplicitSize(0, 0);
+    if (!qFuzzyIsNull(visibleWidth)) {
+        visibleWidth = 0;
+        Q_EMIT layoutOwner->visibleWidthChanged();
+    }
+    if (actionsDirty) {
+        actionsDirty = false;
+        Q_EMIT layoutOwner->actionsChanged();
+    }
 }
 
 void ToolBarLayoutPrivate::measureContent()

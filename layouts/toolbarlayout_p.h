@@ -41,6 +41,8 @@ public:
     bool allItemsExist() const;
 
     void arrangeItems();
+    // The pass of an empty list: nothing shown, no more button, no size.
+    void clearRow();
     void measureContent();
     void fitOrOverflow(qsizetype index, qreal &currentWidth, qreal availableWidth);
     qreal startPosition(qreal occupied) const;

@@ -629,17 +629,38 @@ void ToolBarLayoutTest::emptiedList()
 
     QSignalSpy hiddenChanged(m_layout, &ToolBarLayout::hiddenActionsChanged);
     QSignalSpy actionsChanged(m_layout, &ToolBarLayout::actionsChanged);
+    QSignalSpy visibleWidthChanged(m_layout, &ToolBarLayout::visibleWidthChanged);
+    QSignalSpy implicitWidthChanged(m_layout, &QQuickItem::implicitWidthChanged);
     QQmlListReference(m_layout, "actions").clear();
     QVERIFY(polish());
-    // The removed actions leave the overflow and the list change is
-    // announced; the rest keeps what the last pass set.
+    // An emptied layout takes no room: no overflow, no more button, 0 × 0.
     QCOMPARE(hiddenNames(), QString());
     QCOMPARE(hiddenChanged.count(), 1);
     QCOMPARE(actionsChanged.count(), 1);
+    QCOMPARE(m_layout->implicitWidth(), 0.0);
+    QCOMPARE(m_layout->implicitHeight(), 0.0);
+    QCOMPARE(implicitWidthChanged.count(), 1);
+    QCOMPARE(m_layout->visibleWidth(), 0.0);
+    QCOMPARE(visibleWidthChanged.count(), 1);
+    QVERIFY(!moreItem()->isVisible());
+    QCOMPARE(shownItems(actions), QString());
+    // The layout alone decides: the more button stays hidden.
+    moreItem()->setVisible(true);
+    QVERIFY(!moreItem()->isVisible());
+
+    // A second pass of the empty list changes nothing.
+    m_layout->relayout();
+    QVERIFY(polish());
+    QCOMPARE(visibleWidthChanged.count(), 1);
+    QCOMPARE(actionsChanged.count(), 1);
+
+    // Filled again, the row comes back as it was.
+    setActions(actions);
+    QVERIFY(polish());
+    QCOMPARE(hiddenNames(), u"c"_s);
     QCOMPARE(m_layout->implicitWidth(), 100.0);
     QCOMPARE(m_layout->visibleWidth(), 80.0);
     QVERIFY(moreItem()->isVisible());
-    QCOMPARE(shownItems(actions), QString());
 }
 
 void ToolBarLayoutTest::destroyedAction()

@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.vyx.tessaryn
+import "private" as P
+
+// A row of tool buttons for a list of actions; the actions that do not fit
+// move into the menu of a more button at the end of the row.
+QQC2.Control {
+    id: root
+
+    // Filled by assigning or binding a list.
+    readonly property alias actions: layout.actions
+    property bool flat: true
+    // Display of the full buttons; icon-only buttons always show the icon.
+    property int display: QQC2.Button.TextBesideIcon
+    property alias alignment: layout.alignment
+    // Header or footer; the row itself does not depend on it.
+    property int position: parent instanceof T.ToolBar ? (parent as T.ToolBar).position : T.ToolBar.Header
+    // The width the row would need if nothing moved into the overflow.
+    readonly property alias maximumContentWidth: layout.implicitWidth
+    property string overflowIconName: "overflow-menu"
+    // The width the shown buttons and the more button take.
+    readonly property alias visibleWidth: layout.visibleWidth
+    property alias heightMode: layout.heightMode
+
+    // Whether an action's entry shows in the overflow menu.
+    function _inOverflow(action: T.Action): bool {
+        return layout.hiddenActions.indexOf(action) >= 0 && (!(action instanceof Action) || (action as Action).visible);
+    }
+
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
+
+    Layout.minimumWidth: layout.minimumWidth
+    Layout.preferredWidth: 0
+    Layout.fillWidth: true
+
+    padding: 0
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+
+    contentItem: ToolBarLayout {
+        id: layout
+
+        spacing: Units.smallSpacing
+        layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+
+        fullDelegate: P.PrivateActionToolButton {
+            flat: root.flat
+            display: root.display
+            action: ToolBarLayout.action as T.Action
+        }
+
+        iconDelegate: P.PrivateActionToolButton {
+            flat: root.flat
+            display: QQC2.Button.IconOnly
+            action: ToolBarLayout.action as T.Action
+            showMenuArrow: false
+            menuActions: {
+                const own = ToolBarLayout.action instanceof Action ? ToolBarLayout.action as Action : null;
+                if (own?.displayComponent) {
+                    return [own];
+                }
+                return own ? own.children : [];
+            }
+        }
+
+        moreButton: P.PrivateActionToolButton {
+            id: moreButton
+
+            flat: root.flat
+            action: Action {
+                tooltip: qsTr("More Actions")
+                icon.name: root.overflowIconName
+                displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator
+            }
+            Accessible.name: (action as Action).tooltip
+            menuActions: root.actions
+
+            menuComponent: P.ActionsMenu {
+                id: overflowMenu
+
+                submenuComponent: P.ActionsMenu {
+                    id: overflowSubmenu
+
+                    // The entry that opens the sub-menu follows the overflow
+                    // rule of its action.
+                    Binding {
+                        target: overflowSubmenu.parentItem
+                        property: "visible"
+                        value: root._inOverflow(overflowSubmenu.parentAction)
+                        restoreMode: Binding.RestoreBinding
+                    }
+                }
+
+                itemDelegate: P.ActionMenuItem {
+                    visible: root._inOverflow(action)
+                }
+
+                loaderDelegate: Loader {
+                    property T.Action action
+
+                    visible: root._inOverflow(action)
+                    height: visible ? implicitHeight : 0
+                }
+
+                separatorDelegate: QQC2.MenuSeparator {
+                    property T.Action action
+
+                    visible: root._inOverflow(action)
+                    height: visible ? implicitHeight : 0
+                }
+            }
+        }
+    }
+}

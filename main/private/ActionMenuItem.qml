@@ -1,0 +1,16 @@
+import QtQuick.Controls as QQC2
+import org.vyx.tessaryn
+
+// The menu entry of one action: collapses when the action is hidden and
+// shows the action's tooltip on hover.
+QQC2.MenuItem {
+    id: menuItem
+
+    visible: !(action instanceof Action) || (action as Action).visible
+    // A hidden entry takes no room in the menu.
+    height: visible ? implicitHeight : 0
+
+    QQC2.ToolTip.text: action instanceof Action ? (action as Action).tooltip : ""
+    QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0
+    QQC2.ToolTip.delay: Units.toolTipDelay
+}
