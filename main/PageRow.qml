@@ -245,32 +245,6 @@ T.Control {
         style: ApplicationHeaderStyle.None
     }
 
-    // The row-wide toolbar, loaded at once so that its height is known
-    // before the columns are laid out.
-    Loader {
-        id: globalToolBarUI
-
-        // The row, for the toolbar and its breadcrumb.
-        property T.Control pageRow: root
-        // Duck-typed: the toolbar and the leading page, which may be any item.
-        readonly property var toolBar: item
-        readonly property var leadingItem: root.leadingVisibleItem
-        readonly property int leadingStyle: leadingItem?.globalToolBarStyle ?? -1
-
-        anchors {
-            top: parent.top
-            left: parent.left
-            right: parent.right
-        }
-        z: 100
-        height: active ? implicitHeight : 0
-        visible: active
-        asynchronous: false
-        active: leadingStyle !== ApplicationHeaderStyle.None
-                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
-        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
-    }
-
     // Pages made by the row are its children until they enter the view, so
     // that the script engine, which owns them, keeps them alive. An item,
     // since making an item with a parent that is not one warns.
@@ -1000,5 +974,32 @@ T.Control {
                 }
             }
         }
+    }
+
+    // The row-wide toolbar, loaded at once so that its height is known
+    // before the columns are laid out. Last, so that it lies over the
+    // layer strips of the same z.
+    Loader {
+        id: globalToolBarUI
+
+        // The row, for the toolbar and its breadcrumb.
+        property T.Control pageRow: root
+        // Duck-typed: the toolbar and the leading page, which may be any item.
+        readonly property var toolBar: item
+        readonly property var leadingItem: root.leadingVisibleItem
+        readonly property int leadingStyle: leadingItem?.globalToolBarStyle ?? -1
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        height: active ? implicitHeight : 0
+        visible: active
+        asynchronous: false
+        active: leadingStyle !== ApplicationHeaderStyle.None
+                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
+        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
     }
 }
