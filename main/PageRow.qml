@@ -192,8 +192,7 @@ T.Control {
 
         // Outside a Controls window there is no width to test: a layer.
         const window = pagesLogic.window;
-        if (Settings.isMobile && window && window.width > Units.gridUnit * 40
-                && pagesLogic.dialogLayerReady()) {
+        if (Settings.isMobile && window && window.width > Units.gridUnit * 40) {
             return pagesLogic.showAsDialog(window, page, properties);
         }
         if (Settings.isMobile) {
@@ -264,16 +263,6 @@ T.Control {
         readonly property T.ApplicationWindow window: T.ApplicationWindow.window
         readonly property Item overlay: T.Overlay.overlay
 
-        function dialogLayerReady(): bool {
-            if (!dialogLayerComponent) {
-                dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
-            }
-            if (dialogLayerComponent.status === Component.Ready) {
-                return true;
-            }
-            console.warn("No dialog layer, showing the page as a layer:", dialogLayerComponent.errorString());
-            return false;
-        }
 
         // Gives the page its closeDialog() and lets Escape call it, until
         // release() ends both. A row that goes first calls close() if
@@ -351,6 +340,9 @@ T.Control {
         }
 
         function showAsDialog(window, page, properties) {
+            if (!dialogLayerComponent) {
+                dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
+            }
             const dialog = dialogLayerComponent.createObject(overlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),

@@ -93,13 +93,6 @@ TestCase {
         return window;
     }
 
-    function dialogLayerAvailable() {
-        const component = Qt.createComponent("qrc:/qt/qml/org/vyx/tessaryn/private/MobileDialogLayer.qml");
-        const available = component.status === Component.Ready;
-        component.destroy();
-        return available;
-    }
-
     // The defaults fill in only the keys the caller's object lacks, and the
     // object gains them.
     function test_desktopWindow_data() {
@@ -306,25 +299,8 @@ TestCase {
         compare(row.layers.depth, 2);
     }
 
-    // Without its dialog layer a wide mobile window still shows the page,
-    // as a layer.
-    function test_mobileWithoutDialogLayer() {
-        if (dialogLayerAvailable()) {
-            skip("The dialog layer is built");
-        }
-        const window = makeMobileWindow(738);
-        ignoreWarning(/^No dialog layer, showing the page as a layer:/);
-        const page = window.row.pushDialogLayer(layerPageComponent);
-        compare(window.row.layers.currentItem, page);
-        page.closeDialog();
-        compare(window.row.layers.depth, 1);
-    }
-
     // Wide mobile windows show the page as a dialog inset on every side.
     function test_mobileDialog() {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const page = window.row.pushDialogLayer(layerPageComponent, { title: "First" });
         verify(page);
@@ -350,9 +326,6 @@ TestCase {
     }
 
     function test_brokenPageLeavesNoDialog() {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const children = window.overlayItem.children.length;
         let message = "";
@@ -373,9 +346,6 @@ TestCase {
     }
 
     function test_rowAsMobileDialog(data) {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const holder = createTemporaryObject(holderComponent, testCase);
         const shown = createTemporaryObject(rowComponent, holder);
