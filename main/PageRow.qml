@@ -192,8 +192,7 @@ T.Control {
 
         // Outside a Controls window there is no width to test: a layer.
         const window = pagesLogic.window;
-        if (Settings.isMobile && window && window.width > Units.gridUnit * 40
-                && pagesLogic.dialogLayerReady()) {
+        if (Settings.isMobile && window && window.width > Units.gridUnit * 40) {
             return pagesLogic.showAsDialog(window, page, properties);
         }
         if (Settings.isMobile) {
@@ -258,25 +257,20 @@ T.Control {
         property bool completed: false
         // Made on first use, kept for the row's lifetime.
         property Component dialogLayerComponent: null
+        // The closable state of every page shown by pushDialogLayer() and
+        // not released yet.
+        readonly property var shownDialogs: []
         readonly property T.ApplicationWindow window: T.ApplicationWindow.window
         readonly property Item overlay: T.Overlay.overlay
 
-        function dialogLayerReady(): bool {
-            if (!dialogLayerComponent) {
-                dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
-            }
-            if (dialogLayerComponent.status === Component.Ready) {
-                return true;
-            }
-            console.warn("No dialog layer, showing the page as a layer:", dialogLayerComponent.errorString());
-            return false;
-        }
 
         // Gives the page its closeDialog() and lets Escape call it, until
-        // release() ends both.
-        function makeClosable(item, close) {
+        // release() ends both. A row that goes first calls close() if
+        // closeOnDestruction is set, then release().
+        function makeClosable(item, close, closeOnDestruction) {
             const dialog = {
                 released: false,
+                closeOnDestruction: closeOnDestruction,
                 close: () => {
                     if (!dialog.released) {
                         close();
@@ -288,6 +282,7 @@ T.Control {
                         return;
                     }
                     dialog.released = true;
+                    shownDialogs.splice(shownDialogs.indexOf(dialog), 1);
                     try {
                         item.Keys.escapePressed.disconnect(dialog.escape);
                     } catch (error) {
@@ -302,7 +297,19 @@ T.Control {
                 enumerable: false
             });
             item.Keys.escapePressed.connect(dialog.escape);
+            shownDialogs.push(dialog);
             return dialog;
+        }
+
+        // A dialog window goes with the row: it hands the application's page
+        // back first. A dialog over the window closes.
+        Component.onDestruction: {
+            for (const dialog of shownDialogs.slice()) {
+                if (dialog.closeOnDestruction) {
+                    dialog.close();
+                }
+                dialog.release();
+            }
         }
 
         // Makes the page inside the dialog's content control. Throws as push()
@@ -333,6 +340,9 @@ T.Control {
         }
 
         function showAsDialog(window, page, properties) {
+            if (!dialogLayerComponent) {
+                dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
+            }
             const dialog = dialogLayerComponent.createObject(overlay, {
                 width: Qt.binding(() => window.width - Units.gridUnit * 5),
                 height: Qt.binding(() => window.height - Units.gridUnit * 5),
@@ -356,7 +366,7 @@ T.Control {
             if (item.globalToolBar && item.globalToolBar.style !== ApplicationHeaderStyle.Auto) {
                 item.globalToolBar.style = ApplicationHeaderStyle.None;
             }
-            const state = makeClosable(item, () => dialog.close());
+            const state = makeClosable(item, () => dialog.close(), true);
             // A closed dialog is released; a page the application handed in
             // goes back where it was.
             dialog.closed.connect(() => {
@@ -375,7 +385,7 @@ T.Control {
             if (!item) {
                 return null;
             }
-            const state = makeClosable(item, () => layersStack.pop());
+            const state = makeClosable(item, () => layersStack.pop(), false);
             // Once the page left the layers, Escape no longer pops others.
             function follow() {
                 if (!item || layersStack.find(layer => layer === item, T.StackView.DontLoad) === null) {
@@ -430,7 +440,7 @@ T.Control {
                 releaseWindow();
                 return null;
             }
-            const state = makeClosable(item, () => window.close());
+            const state = makeClosable(item, () => window.close(), true);
             window.visibleChanged.connect(() => {
                 if (!window.visible && !state.released) {
                     state.release();

@@ -93,13 +93,6 @@ TestCase {
         return window;
     }
 
-    function dialogLayerAvailable() {
-        const component = Qt.createComponent("qrc:/qt/qml/org/vyx/tessaryn/private/MobileDialogLayer.qml");
-        const available = component.status === Component.Ready;
-        component.destroy();
-        return available;
-    }
-
     // The defaults fill in only the keys the caller's object lacks, and the
     // object gains them.
     function test_desktopWindow_data() {
@@ -203,6 +196,30 @@ TestCase {
         compare(page.parent, holder);
     }
 
+    // A row that goes first hands the application's page back, and its
+    // closeDialog() then does nothing.
+    function test_rowDestroyed_data() {
+        return [
+            { tag: "a window", mobile: false },
+            { tag: "a layer", mobile: true },
+        ];
+    }
+
+    function test_rowDestroyed(data) {
+        Harness.setMobile(data.mobile);
+        const row = createTemporaryObject(rowComponent, testCase);
+        const holder = createTemporaryObject(holderComponent, testCase);
+        const page = createTemporaryObject(layerPageComponent, holder);
+        compare(row.pushDialogLayer(page), page);
+        verify(page.parent !== holder);
+        row.destroy();
+        tryCompare(page, "parent", holder);
+        page.closeDialog();
+        page.forceActiveFocus();
+        keyClick(Qt.Key_Escape);
+        compare(page.parent, holder);
+    }
+
     function test_invalidArguments_data() {
         return [
             { tag: "null", page: null },
@@ -282,25 +299,8 @@ TestCase {
         compare(row.layers.depth, 2);
     }
 
-    // Without its dialog layer a wide mobile window still shows the page,
-    // as a layer.
-    function test_mobileWithoutDialogLayer() {
-        if (dialogLayerAvailable()) {
-            skip("The dialog layer is built");
-        }
-        const window = makeMobileWindow(738);
-        ignoreWarning(/^No dialog layer, showing the page as a layer:/);
-        const page = window.row.pushDialogLayer(layerPageComponent);
-        compare(window.row.layers.currentItem, page);
-        page.closeDialog();
-        compare(window.row.layers.depth, 1);
-    }
-
     // Wide mobile windows show the page as a dialog inset on every side.
     function test_mobileDialog() {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const page = window.row.pushDialogLayer(layerPageComponent, { title: "First" });
         verify(page);
@@ -326,9 +326,6 @@ TestCase {
     }
 
     function test_brokenPageLeavesNoDialog() {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const children = window.overlayItem.children.length;
         let message = "";
@@ -349,9 +346,6 @@ TestCase {
     }
 
     function test_rowAsMobileDialog(data) {
-        if (!dialogLayerAvailable()) {
-            skip("The dialog layer is not built yet");
-        }
         const window = makeMobileWindow(738);
         const holder = createTemporaryObject(holderComponent, testCase);
         const shown = createTemporaryObject(rowComponent, holder);
