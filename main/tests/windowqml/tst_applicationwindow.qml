@@ -20,6 +20,13 @@ TestCase {
         ApplicationWindow {
             header: QQC2.ToolBar {}
             footer: QQC2.ToolBar {}
+            // A drawer made here finds the window through applicationWindow();
+            // while peeking, an inline drawer keeps the position it is given.
+            property Component drawerComponent: OverlayDrawer {
+                width: 200
+                modal: false
+                peeking: true
+            }
         }
     }
 
@@ -29,6 +36,13 @@ TestCase {
         AbstractApplicationWindow {
             header: QQC2.ToolBar {}
             footer: QQC2.ToolBar {}
+            // A drawer made here finds the window through applicationWindow();
+            // while peeking, an inline drawer keeps the position it is given.
+            property Component drawerComponent: OverlayDrawer {
+                width: 200
+                modal: false
+                peeking: true
+            }
         }
     }
 
@@ -37,17 +51,6 @@ TestCase {
 
         ApplicationWindow {
             pageStack.initialPage: QQC2.TextField {}
-        }
-    }
-
-    // Stand-ins for the drawers to come.
-    Component {
-        id: drawerComponent
-
-        T.Drawer {
-            width: 200
-            height: 200
-            modal: false
         }
     }
 
@@ -133,7 +136,7 @@ TestCase {
         }
         const window = createWindow(abstractWindowComponent);
         compare(window.LayoutMirroring.enabled, !!data.rightToLeft);
-        const drawer = make(drawerComponent, { modal: !!data.modal, edge: data.edge ?? Qt.LeftEdge });
+        const drawer = make(window.drawerComponent, { modal: !!data.modal, edge: data.edge ?? Qt.LeftEdge });
         window[data.drawer] = drawer;
         compare(drawer.parent, window.overlay);
         verify(window.overlay);
@@ -156,7 +159,7 @@ TestCase {
         if (window.pageStack.leftSidebar === undefined) {
             skip("The row has no sidebar yet");
         }
-        const drawer = make(drawerComponent);
+        const drawer = make(window.drawerComponent);
         window.pageStack.leftSidebar = drawer;
         window.globalDrawer = drawer;
         drawer.position = 0.5;
@@ -178,10 +181,10 @@ TestCase {
     function test_wideScreen(data) {
         const window = createWindow(windowComponent, { width: data.width });
         if (data.globalDrawer) {
-            window.globalDrawer = make(drawerComponent, { width: data.globalDrawer, modal: true });
+            window.globalDrawer = make(window.drawerComponent, { width: data.globalDrawer, modal: true });
         }
         if (data.contextDrawer) {
-            window.contextDrawer = make(drawerComponent, { width: data.contextDrawer, modal: true, edge: Qt.RightEdge });
+            window.contextDrawer = make(window.drawerComponent, { width: data.contextDrawer, modal: true, edge: Qt.RightEdge });
         }
         compare(window.wideScreen, data.wide);
     }
