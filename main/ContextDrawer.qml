@@ -24,7 +24,7 @@ OverlayDrawer {
         return window ? window.controlsVisible : false;
     }
 
-    function visibleActions(): list<T.Action> {
+    function visibleActions() {
         return root.actions.filter(action => !(action instanceof Action) || (action as Action).visible);
     }
 
@@ -95,23 +95,25 @@ OverlayDrawer {
                 id: delegate
 
                 required property T.Action modelData
-                readonly property Action kAction: modelData instanceof Action ? modelData as Action : null
+                // modelData when it is an Action, typed by its base: that also takes an
+                // Action made by another engine.
+                readonly property T.Action kAction: modelData instanceof Action ? modelData : null
 
-                width: ListView.view.width
+                width: menu.width
 
                 P.ContextDrawerActionItem {
                     tAction: delegate.modelData
-                    width: parent.width
+                    width: delegate.width
                 }
 
                 Repeater {
-                    model: delegate.kAction && delegate.kAction.expandible ? delegate.kAction.children : null
+                    model: delegate.kAction && (delegate.kAction as Action).expandible ? (delegate.kAction as Action).children : null
 
                     delegate: P.ContextDrawerActionItem {
                         required property T.Action modelData
 
                         tAction: modelData
-                        width: parent.width
+                        width: delegate.width
                         leftPadding: Units.gridUnit
                         opacity: root.collapsed ? 0 : 1
                     }

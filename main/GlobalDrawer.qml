@@ -119,10 +119,12 @@ OverlayDrawer {
         required property int index
         required property T.Action tAction
         required property bool withSections
-        readonly property Action kAction: tAction instanceof Action ? tAction as Action : null
-        readonly property bool isExpanded: !root.collapsed && kAction !== null && kAction.expandible && kAction.children.length > 0
+        // tAction when it is an Action, typed by its base: that also takes an
+        // Action made by another engine.
+        readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+        readonly property bool isExpanded: !root.collapsed && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
 
-        visible: kAction ? kAction.visible : true
+        visible: kAction ? (kAction as Action).visible : true
         width: parent ? parent.width : implicitWidth
 
         P.GlobalDrawerActionItem {
@@ -188,7 +190,7 @@ OverlayDrawer {
         }
 
         Repeater {
-            model: delegate.isExpanded ? delegate.kAction.children : null
+            model: delegate.isExpanded ? (delegate.kAction as Action).children : null
             delegate: NestedActionDelegate {
                 required property T.Action modelData
 

@@ -12,9 +12,11 @@ QQC2.ItemDelegate {
     id: listItem
 
     required property T.Action tAction
-    readonly property Action kAction: tAction instanceof Action ? tAction as Action : null
-    readonly property bool isSeparator: kAction ? kAction.separator : false
-    readonly property bool isExpandable: kAction ? kAction.expandible : false
+    // tAction when it is an Action, typed by its base: that also takes an
+    // Action made by another engine.
+    readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+    readonly property bool isSeparator: kAction ? (kAction as Action).separator : false
+    readonly property bool isExpandable: kAction ? (kAction as Action).expandible : false
 
     checked: (tAction ? tAction.checked : false) || actionsMenu.visible
     highlighted: checked
@@ -23,7 +25,7 @@ QQC2.ItemDelegate {
         if (!tAction) {
             return "";
         }
-        return tAction.text !== "" ? tAction.text : (kAction ? kAction.tooltip : "");
+        return tAction.text !== "" ? tAction.text : (kAction ? (kAction as Action).tooltip : "");
     }
     // qmllint disable unqualified
     hoverEnabled: (!isExpandable || root.collapsed) && !Settings.tabletMode && !isSeparator
@@ -31,18 +33,18 @@ QQC2.ItemDelegate {
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
     // An expandible action's row is a section title.
     enabled: !isExpandable && (tAction ? tAction.enabled : false)
-    visible: kAction ? kAction.visible : true
+    visible: kAction ? (kAction as Action).visible : true
     opacity: enabled || isExpandable ? 1 : 0.6
 
     Accessible.onPressAction: listItem.clicked()
 
     onPressed: {
-        if (kAction && kAction.children.length > 0) {
+        if (kAction && (kAction as Action).children.length > 0) {
             actionsMenu.open();
         }
     }
     onClicked: {
-        if (!kAction || kAction.children.length === 0) {
+        if (!kAction || (kAction as Action).children.length === 0) {
             // qmllint disable unqualified
             root.drawerOpen = false;
             // qmllint enable unqualified
@@ -64,7 +66,7 @@ QQC2.ItemDelegate {
     ActionsMenu {
         id: actionsMenu
 
-        actions: listItem.kAction ? listItem.kAction.children : []
+        actions: listItem.kAction ? (listItem.kAction as Action).children : []
         submenuComponent: ActionsMenu {}
         // Above the row on mobile, below it otherwise.
         y: Settings.isMobile ? -height : listItem.height
@@ -73,14 +75,13 @@ QQC2.ItemDelegate {
     Loader {
         id: displayLoader
 
-        // Shows the loaded component in place of the row's own children.
+        // Shows the loaded component in place of the row's own children. The
+        // style creates the background late, after the loader: every other
+        // child counts.
         function showLoaded() {
             const ready = status === Loader.Ready;
             for (const child of listItem.children) {
-                if (child === displayLoader) {
-                    break;
-                }
-                if (child !== separatorAction) {
+                if (child !== displayLoader && child !== separatorAction) {
                     child.visible = !ready;
                 }
             }
@@ -88,7 +89,7 @@ QQC2.ItemDelegate {
         }
 
         anchors.fill: parent
-        sourceComponent: listItem.kAction ? listItem.kAction.displayComponent : null
+        sourceComponent: listItem.kAction ? (listItem.kAction as Action).displayComponent : null
 
         onStatusChanged: showLoaded()
         Component.onCompleted: showLoaded()

@@ -15,17 +15,19 @@ QQC2.ItemDelegate {
     id: listItem
 
     required property T.Action tAction
-    readonly property Action kAction: tAction instanceof Action ? tAction as Action : null
-    readonly property bool actionVisible: kAction ? kAction.visible : true
-    readonly property bool isSeparator: kAction ? kAction.separator : false
-    readonly property bool isExpandable: kAction ? kAction.expandible : false
-    readonly property bool hasChildren: kAction ? kAction.children.length > 0 : false
+    // tAction when it is an Action, typed by its base: that also takes an
+    // Action made by another engine.
+    readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+    readonly property bool actionVisible: kAction ? (kAction as Action).visible : true
+    readonly property bool isSeparator: kAction ? (kAction as Action).separator : false
+    readonly property bool isExpandable: kAction ? (kAction as Action).expandible : false
+    readonly property bool hasChildren: kAction ? (kAction as Action).children.length > 0 : false
     readonly property bool hasVisibleMenu: actionsMenu.visible
-    readonly property bool hasToolTip: kAction ? kAction.tooltip !== "" : false
+    readonly property bool hasToolTip: kAction ? (kAction as Action).tooltip !== "" : false
 
     property ActionsMenu actionsMenu: ActionsMenu {
         parent: listItem
-        actions: listItem.kAction ? listItem.kAction.children : []
+        actions: listItem.kAction ? (listItem.kAction as Action).children : []
         submenuComponent: ActionsMenu {}
         // Beside the row, on the side away from the window edge.
         x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
@@ -65,7 +67,7 @@ QQC2.ItemDelegate {
                 }
             } else {
                 stack.push(page, {
-                    model: kAction ? kAction.children : [],
+                    model: kAction ? (kAction as Action).children : [],
                     level: pageLevel + 1,
                     current: tAction
                 });
@@ -214,7 +216,7 @@ QQC2.ItemDelegate {
         x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
         y: (listItem.height - height) / 2
         delay: Units.toolTipDelay
-        text: listItem.hasToolTip ? listItem.kAction.tooltip : (listItem.tAction ? listItem.tAction.text : "")
+        text: listItem.hasToolTip ? (listItem.kAction as Action).tooltip : (listItem.tAction ? listItem.tAction.text : "")
         visible: listItem.hovered && !listItem.isSeparator && (listItem.hasToolTip || drawerCollapsed)
                  && !listItem.hasVisibleMenu && text !== ""
     }
