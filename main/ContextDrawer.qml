@@ -65,8 +65,14 @@ OverlayDrawer {
 
             model: root.visibleActions()
             interactive: contentHeight > height
-            // With the handle at the bottom a short list sits near it.
-            topMargin: root.handle.y > 0 ? Math.max(0, height - contentHeight) : 0
+
+            // With the handle at the bottom a short list sits near it; a long
+            // one starts at the top. The view lays itself out again when the
+            // margin changes: the margin waits for it.
+            Binding on topMargin {
+                value: root.handle.y > 0 ? Math.max(0, menu.height - menu.contentHeight) : 0
+                delayed: true
+            }
 
             header: QQC2.ToolBar {
                 width: menu.width

@@ -306,7 +306,7 @@ TestCase {
         // The handle sits below the top: a short list goes to the bottom.
         verify(drawer.handle.y > 0);
         tryVerify(() => view.contentHeight > 0);
-        compare(view.topMargin, view.height - view.contentHeight);
+        tryCompare(view, "topMargin", view.height - view.contentHeight);
         compare(view.interactive, false);
         // A long list gets no negative margin.
         const many = [];
@@ -315,7 +315,7 @@ TestCase {
         }
         drawer.actions = many;
         tryVerify(() => view.contentHeight > view.height);
-        compare(view.topMargin, 0);
+        tryCompare(view, "topMargin", 0);
         verify(view.interactive);
     }
 
