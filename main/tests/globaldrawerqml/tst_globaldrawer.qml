@@ -66,6 +66,14 @@ TestCase {
                     text: "Plain"
                     icon.name: "document-new"
                     checkable: true
+                },
+                Action {
+                    objectName: "tools"
+                    text: "Tools"
+                    icon.name: "configure"
+                    Action {
+                        text: "Calculator"
+                    }
                 }
             ]
         }
@@ -312,6 +320,36 @@ TestCase {
         compare(toolTip.text, data.text);
         // Beside the row.
         compare(toolTip.x, target.width);
+    }
+
+    function test_hoverMovesTheOpenMenu_data() {
+        return [
+            { tag: "left to right", direction: Qt.LeftToRight },
+            { tag: "right to left", direction: Qt.RightToLeft },
+        ];
+    }
+
+    function test_hoverMovesTheOpenMenu(data) {
+        Harness.setDesktop();
+        Harness.setLayoutDirection(data.direction);
+        const drawer = makeDrawer({ modal: false, collapsible: true });
+        drawer.collapsed = true;
+        const folders = row(drawer, "parent");
+        const tools = row(drawer, "tools");
+        tryVerify(() => tools.height > 0 && tools.opacity === 1);
+        tryCompare(folders, "width", drawer.width);
+        mouseClick(folders);
+        tryVerify(() => folders.actionsMenu.opened);
+        mouseMove(tools);
+        tryVerify(() => tools.actionsMenu.opened);
+        tryVerify(() => !folders.actionsMenu.visible);
+        verify(tools.checked);
+        verify(!folders.checked);
+        // Beside the row, away from the window edge.
+        compare(tools.actionsMenu.x, data.direction === Qt.RightToLeft ? -tools.actionsMenu.width : tools.width);
+        // A row without children just closes it.
+        mouseMove(row(drawer, "plain"));
+        tryVerify(() => !tools.actionsMenu.visible);
     }
 
     function test_isMenu_data() {
