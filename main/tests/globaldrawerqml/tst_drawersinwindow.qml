@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.testsupport
@@ -22,6 +23,10 @@ TestCase {
                 actions: [
                     Action {
                         text: "Open"
+                        icon.name: "document-open"
+                        Action {
+                            text: "Recent"
+                        }
                     }
                 ]
             }
@@ -67,6 +72,37 @@ TestCase {
         // Its title bar is as high as the row's toolbar.
         const view = window.contextDrawer.contentItem.contentItem;
         compare(view.headerItem.height, window.pageStack.globalToolBar.preferredHeight);
+    }
+
+    function findItem(root, test) {
+        for (const child of root.children) {
+            if (test(child)) {
+                return child;
+            }
+            const found = findItem(child, test);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_rightToLeft() {
+        Harness.setLayoutDirection(Qt.RightToLeft);
+        const window = createWindow();
+        const drawer = window.globalDrawer;
+        compare(drawer.edge, Qt.RightEdge);
+        compare(window.contextDrawer.edge, Qt.LeftEdge);
+        drawer.drawerOpen = true;
+        tryCompare(drawer, "position", 1);
+        const open = findItem(drawer.contentItem, item => item.tAction && item.tAction.text === "Open" && item.visible);
+        verify(open);
+        mouseClick(open);
+        const back = findItem(drawer.contentItem, item => item instanceof T.ItemDelegate && item.tAction === undefined
+                              && item.visible && item.icon.name.startsWith("go-previous"));
+        verify(back);
+        verify(back.mirrored);
+        compare(back.icon.name, "go-previous-symbolic-rtl");
     }
 
     function test_inlineGlobalDrawerMovesTheContent() {

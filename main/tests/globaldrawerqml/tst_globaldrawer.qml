@@ -431,6 +431,33 @@ TestCase {
         compare(deepest.leftPadding, deepest.padding * 4);
     }
 
+    Component {
+        id: checkableComponent
+
+        Action {
+            checkable: true
+        }
+    }
+
+    function test_checkedRowKeptInView() {
+        const actions = [];
+        for (let i = 0; i < 30; ++i) {
+            actions.push(createTemporaryObject(checkableComponent, testCase, { objectName: "row" + i, text: "Row " + i }));
+        }
+        const drawer = makeDrawer({ title: "", actions: actions });
+        const flickable = findItem(drawer.contentItem, item => item instanceof Flickable);
+        const rowHeight = row(drawer, "row0").height;
+        verify(flickable.contentHeight > flickable.height);
+        compare(flickable.contentY, 0);
+        // A row in view stays where it is.
+        actions[1].checked = true;
+        compare(flickable.contentY, 0);
+        // A row past the view's edge scrolls the list by one row.
+        const below = Math.ceil(flickable.height / rowHeight);
+        actions[below].checked = true;
+        compare(flickable.contentY, rowHeight);
+    }
+
     function test_titleRow() {
         const drawer = makeDrawer({ title: "" });
         compare(drawer.header.visible, false);
