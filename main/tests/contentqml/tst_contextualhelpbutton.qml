@@ -110,6 +110,27 @@ TestCase {
         tryVerify(() => tip.opened)
     }
 
+    function test_tapsToggle() {
+        Harness.setTabletMode(true)
+        const row = createTemporaryObject(rowComponent, testCase)
+        const help = row.help
+        const tip = toolTip(help)
+        const centre = help.mapToItem(testCase, help.width / 2, help.height / 2)
+        let touch = touchEvent(testCase)
+        touch.press(0, testCase, centre.x, centre.y).commit()
+        touch.release(0, testCase, centre.x, centre.y).commit()
+        verify(help.toolTipVisible)
+        compare(tip.delay, 0)
+        tryVerify(() => tip.opened)
+        touch = touchEvent(testCase)
+        touch.press(0, testCase, centre.x, centre.y).commit()
+        touch.release(0, testCase, centre.x, centre.y).commit()
+        verify(!help.toolTipVisible)
+        compare(tip.delay, Units.toolTipDelay)
+        // What stays is the hover rule alone.
+        tryVerify(() => tip.visible === help.hovered)
+    }
+
     function test_hoverAfterDelay() {
         Harness.useShortDurations(50)
         const row = createTemporaryObject(rowComponent, testCase)

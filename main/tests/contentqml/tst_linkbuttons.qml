@@ -83,9 +83,18 @@ TestCase {
         verify(link.font.underline)
         compare(link.acceptedButtons, Qt.LeftButton)
         clickedSpy.target = link
+        pressedSpy.target = link
         mouseClick(link)
+        compare(pressedSpy.count, 1)
         compare(clickedSpy.count, 1)
         compare(clickedSpy.signalArguments[0][0].button, Qt.LeftButton)
+        verify(link.mouseArea.containsMouse)
+        // Only accepted buttons reach it.
+        mouseClick(link, 5, 5, Qt.RightButton)
+        compare(clickedSpy.count, 1)
+        link.Accessible.pressAction()
+        compare(clickedSpy.count, 2)
+        compare(clickedSpy.signalArguments[1][0].button, Qt.LeftButton)
     }
 
     function test_linkAction() {
