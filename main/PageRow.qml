@@ -205,14 +205,40 @@ T.Control {
     GlobalToolBar.PageRowGlobalToolBarStyleGroup {
         id: globalToolBar
 
-        // What the loaded toolbar publishes; no toolbar is loaded yet.
-        readonly property int leftReservedSpace: 0
-        readonly property int rightReservedSpace: 0
-        readonly property int height: 0
-        readonly property Item leftHandleAnchor: null
-        readonly property Item rightHandleAnchor: null
+        // What the loaded toolbar publishes; nothing while none is loaded.
+        readonly property int leftReservedSpace: globalToolBarUI.toolBar?.leftReservedSpace ?? 0
+        readonly property int rightReservedSpace: globalToolBarUI.toolBar?.rightReservedSpace ?? 0
+        readonly property int height: globalToolBarUI.height
+        readonly property Item leftHandleAnchor: globalToolBarUI.toolBar?.leftHandleAnchor ?? null
+        readonly property Item rightHandleAnchor: globalToolBarUI.toolBar?.rightHandleAnchor ?? null
 
         style: ApplicationHeaderStyle.None
+    }
+
+    // The row-wide toolbar, loaded at once so that its height is known
+    // before the columns are laid out.
+    Loader {
+        id: globalToolBarUI
+
+        // The row, for the toolbar and its breadcrumb.
+        property T.Control pageRow: root
+        // Duck-typed: the toolbar and the leading page, which may be any item.
+        readonly property var toolBar: item
+        readonly property var leadingItem: root.leadingVisibleItem
+        readonly property int leadingStyle: leadingItem?.globalToolBarStyle ?? -1
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        height: active ? implicitHeight : 0
+        visible: active
+        asynchronous: false
+        active: leadingStyle !== ApplicationHeaderStyle.None
+                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
+        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
     }
 
     // Pages made by the row are its children until they enter the view, so
@@ -416,7 +442,8 @@ T.Control {
                 columnResizeMode: root.wideMode ? ColumnView.FixedColumns : ColumnView.SingleColumn
                 columnWidth: root.defaultColumnWidth
                 acceptsMouse: Settings.isMobile
-                topPadding: 0
+                // The pages start below the breadcrumb.
+                topPadding: globalToolBarUI.toolBar?.breadcrumbVisible ? globalToolBarUI.height : 0
 
                 onItemInserted: (position, item) => root.pageInserted(position, item)
                 onItemRemoved: item => root.pageRemoved(item)
