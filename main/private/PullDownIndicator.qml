@@ -104,7 +104,7 @@ Item {
         when: root.__widened
 
         PropertyChanges {
-            indicatorContainer.anchors.bottomMargin: root.flickable.topMargin - indicatorContainer.height
+            indicatorContainer.bottomMargin: root.flickable.topMargin - indicatorContainer.height
         }
     }
 
@@ -119,11 +119,13 @@ Item {
     Item {
         id: indicatorContainer
 
+        // Its bottom edge that far above the top of the flickable's content.
+        property real bottomMargin: root.flickable ? root.flickable.topMargin : 0
+
         parent: root.flickable
         width: root.flickable ? root.flickable.width : 0
         height: Units.gridUnit * 4
-        anchors.bottom: root.flickable ? root.flickable.contentItem.top : undefined
-        anchors.bottomMargin: root.flickable ? root.flickable.topMargin : 0
+        y: root.flickable ? root.flickable.contentItem.y - height - bottomMargin : 0
 
         QQC2.BusyIndicator {
             id: busyIndicator
