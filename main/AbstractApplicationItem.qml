@@ -96,27 +96,29 @@ Item {
             pageStack.parent = contentItemRoot;
         }
     }
-    onWindowChanged: {
-        if (globalDrawer) {
-            globalDrawer.visible = globalDrawer.drawerOpen;
+    // Once the drawers have moved to the new window's overlay, which hides
+    // them.
+    onWindowChanged: Qt.callLater(() => {
+        if (root.globalDrawer) {
+            root.globalDrawer.visible = root.globalDrawer.drawerOpen;
         }
-        if (contextDrawer) {
-            contextDrawer.visible = contextDrawer.drawerOpen;
+        if (root.contextDrawer) {
+            root.contextDrawer.visible = root.contextDrawer.drawerOpen;
         }
-    }
+    })
 
     Binding {
         when: root.globalDrawer !== null
         target: root.globalDrawer
         property: "parent"
-        value: root.visible ? T.Overlay.overlay : null
+        value: root.visible ? root.T.Overlay.overlay : null
         restoreMode: Binding.RestoreNone
     }
     Binding {
         when: root.contextDrawer !== null
         target: root.contextDrawer
         property: "parent"
-        value: root.visible ? T.Overlay.overlay : null
+        value: root.visible ? root.T.Overlay.overlay : null
         restoreMode: Binding.RestoreNone
     }
 

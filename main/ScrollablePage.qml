@@ -4,7 +4,7 @@ import QtQuick
 import QtQml
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import org.vyx.tessaryn.templates as KT
+import "templates" as KT
 import "private" as P
 
 // A page whose content scrolls: a flickable child becomes the page's

@@ -55,6 +55,16 @@ TestCase {
     }
 
     Component {
+        id: sheetPageComponent
+
+        ScrollablePage {
+            property alias sheet: sheet
+            QQC2.Label { text: "content" }
+            OverlaySheet { id: sheet }
+        }
+    }
+
+    Component {
         id: refreshPageComponent
 
         ScrollablePage {
@@ -141,6 +151,11 @@ TestCase {
         page.flickable = first;
         compare(other.bottomMargin, 3, "the earlier value comes back");
         other.destroy();
+    }
+
+    function test_sheetMovesToPage() {
+        const page = createTemporaryObject(sheetPageComponent, testCase);
+        compare(page.sheet.parent, page);
     }
 
     // Both print a log line, not a warning.
