@@ -41,8 +41,13 @@ private Q_SLOTS:
             u"Dialog 2.0 Dialog.qml"_s,
             u"MenuDialog 2.0 MenuDialog.qml"_s,
             u"PromptDialog 2.0 PromptDialog.qml"_s,
+            u"SearchDialog 2.0 SearchDialog.qml"_s,
         };
         QCOMPARE(lines, head);
+
+        // As Qt writes it: each line ended by a newline.
+        QFile qmldir(u":/qt/qml/org/vyx/tessaryn/dialogs/qmldir"_s);
+        QCOMPARE(qmldir.size(), 420);
     }
 
     // Each type at 2.0, through the module and through the main module.
@@ -50,10 +55,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("import");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("ownProperty");
         for (const QString &import : {u"org.vyx.tessaryn.dialogs 2.0"_s, u"org.vyx.tessaryn"_s}) {
             for (const QString &type : {u"Dialog"_s, u"MenuDialog"_s, u"PromptDialog"_s}) {
-                QTest::addRow("%s %s", qPrintable(import), qPrintable(type)) << import << type;
+                QTest::addRow("%s %s", qPrintable(import), qPrintable(type))
+                    << import << type << QByteArray("customFooterActions");
             }
+            QTest::addRow("%s SearchDialog", qPrintable(import)) << import << u"SearchDialog"_s << QByteArray("emptyText");
         }
     }
 
@@ -61,6 +69,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, import);
         QFETCH(QString, type);
+        QFETCH(QByteArray, ownProperty);
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData((u"import "_s + import + u'\n' + type + u" {}"_s).toUtf8(), {});
@@ -68,7 +77,9 @@ private Q_SLOTS:
         std::unique_ptr<QObject> dialog(component.create());
         QVERIFY(dialog);
         QVERIFY(dialog->inherits("QQuickDialog"));
-        QVERIFY(dialog->property("customFooterActions").isValid());
+        QVERIFY(dialog->property(ownProperty.constData()).isValid());
+        // The search dialog stands on the Controls dialog, not on the module's.
+        QCOMPARE(dialog->property("customFooterActions").isValid(), type != u"SearchDialog"_s);
     }
 
     // The compiled units of the QML files, found by cleaned qrc path.
@@ -80,9 +91,11 @@ private Q_SLOTS:
         const QString dialog = u"qrc:/qt/qml/org/vyx/tessaryn/dialogs/Dialog.qml"_s;
         const QString menuDialog = u"qrc:/qt/qml/org/vyx/tessaryn/dialogs/MenuDialog.qml"_s;
         const QString promptDialog = u"qrc:/qt/qml/org/vyx/tessaryn/dialogs/PromptDialog.qml"_s;
+        const QString searchDialog = u"qrc:/qt/qml/org/vyx/tessaryn/dialogs/SearchDialog.qml"_s;
         QTest::newRow("Dialog") << QUrl(dialog) << dialog;
         QTest::newRow("MenuDialog") << QUrl(menuDialog) << menuDialog;
         QTest::newRow("PromptDialog") << QUrl(promptDialog) << promptDialog;
+        QTest::newRow("SearchDialog") << QUrl(searchDialog) << searchDialog;
         QTest::newRow("no leading slash") << QUrl(u"qrc:qt/qml/org/vyx/tessaryn/dialogs/Dialog.qml"_s) << dialog;
         QTest::newRow("../ segments") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn/layouts/../dialogs/Dialog.qml"_s) << dialog;
         QTest::newRow("./ and //") << QUrl(u"qrc:/qt/qml/org/vyx/tessaryn//dialogs/./PromptDialog.qml"_s) << promptDialog;

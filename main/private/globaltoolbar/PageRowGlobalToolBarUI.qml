@@ -17,8 +17,7 @@ AbstractApplicationHeader {
     // qmllint disable unqualified
     readonly property PageRow __hostRow: root
     // The application's own row, which the spacer and the buttons follow.
-    // qmllint disable unqualified
-    readonly property PageRow __appRow: applicationWindow().pageStack as PageRow
+    readonly property PageRow __appRow: __appWindow?.pageStack as PageRow
 
     readonly property int leftReservedSpace: (buttonsLayout.visible && buttonsLayout.visibleChildren.length > 0
                                                   ? buttonsLayout.width + Units.smallSpacing : 0)
@@ -34,12 +33,7 @@ AbstractApplicationHeader {
     readonly property Item currentItem: layerIsMainRow ? __hostRow.columnView : __hostRow.layers.currentItem
 
     function __shouldHandleAnchorBeVisible(handleAnchor: Item, drawerProperty: string, itemProperty: string): bool {
-        // qmllint disable unqualified
-        if (typeof applicationWindow !== "function") {
-            return false;
-        }
-        // qmllint disable unqualified
-        const window = applicationWindow();
+        const window = __appWindow;
         if (!window) {
             return false;
         }
@@ -74,13 +68,11 @@ AbstractApplicationHeader {
 
     // A drawer that stops being a menu takes its open menu with it.
     Connections {
-        // qmllint disable unqualified
-        target: applicationWindow().globalDrawer ?? null
+        target: menuButton.__drawer
         ignoreUnknownSignals: true
 
         function onIsMenuChanged() {
-            // qmllint disable unqualified
-            if (!applicationWindow().globalDrawer.isMenu && menuButton.menu) {
+            if (!menuButton.__drawer.isMenu && menuButton.menu) {
                 (menuButton.menu as QQC2.Menu).dismiss();
             }
         }
@@ -115,8 +107,7 @@ AbstractApplicationHeader {
         P.PrivateActionToolButton {
             id: menuButton
 
-            // qmllint disable unqualified
-            readonly property var __drawer: applicationWindow().globalDrawer ?? null
+            readonly property var __drawer: header.__appWindow?.globalDrawer ?? null
 
             visible: !Settings.isMobile && (__drawer?.isMenu ?? false) === true
             showMenuArrow: false
@@ -140,7 +131,7 @@ AbstractApplicationHeader {
 
             visible: header.__hostRow.globalToolBar.actualStyle !== ApplicationHeaderStyle.None
                      && (header.__hostRow.globalToolBar.showNavigationButtons !== ApplicationHeaderStyle.NoNavigationButtons
-                         || (header.__appRow.layers.depth > 1
+                         || (!!header.__appRow && header.__appRow.layers.depth > 1
                              && !(header.__appRow.layers.currentItem instanceof PageRow)
                              && !header.layerIsMainRow))
             spacing: 0

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The colour and width of a border, as a grouped property.
+// A border's colour and width as a grouped property.
 QtObject {
     property color color
     property real width: 0

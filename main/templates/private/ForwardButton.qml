@@ -7,8 +7,14 @@ QQC2.ToolButton {
     id: button
 
     // The application's row, which the button acts on.
-    // qmllint disable unqualified
-    readonly property PageRow __pageStack: applicationWindow().pageStack as PageRow
+    readonly property PageRow __pageStack: {
+        // qmllint disable unqualified
+        if (typeof applicationWindow !== "function") {
+            return null;
+        }
+        // qmllint disable unqualified
+        return applicationWindow()?.pageStack as PageRow;
+    }
     // The row whose toolbar holds the button, which says whether it may show.
     readonly property PageRow __hostRow: {
         let item = button.parent;

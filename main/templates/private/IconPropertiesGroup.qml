@@ -1,25 +1,23 @@
-import QtQuick
 import QtQml
+import QtQuick
 
-// The icon fields a component offers as a grouped property, as a Controls
-// icon group would. Consumers take name when it is set, source otherwise.
+// The icon fields a component offers as a grouped property, like the icon
+// group of a Controls button.
 QtObject {
     id: group
 
     property string name
     property var source
-    // Fully transparent: no colour of its own, so mask icons take the
-    // theme's text colour.
+    // Fully transparent: no colour of its own.
     property color color: Qt.rgba(0, 0, 0, 0)
-    property real width
-    property real height
+    property real width: 0
+    property real height: 0
 
-    // Follows the fields of a Controls icon group from now on, dropping
-    // whatever this group held before; anything else leaves the group as
-    // it is. Returns the group itself.
+    // Binds every field to the Controls icon group `icon` and returns this
+    // group. Anything that is not an icon group leaves the fields as they are.
     function fromControlsIcon(icon) {
-        if (icon === null || typeof icon !== "object" || !("name" in icon) || !("source" in icon) || !("color" in icon)
-                || !("width" in icon) || !("height" in icon)) {
+        if (icon === null || typeof icon !== "object" || icon.name === undefined || icon.source === undefined
+                || icon.color === undefined || icon.width === undefined || icon.height === undefined) {
             return group;
         }
         group.name = Qt.binding(() => icon.name);

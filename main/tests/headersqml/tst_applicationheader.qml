@@ -343,14 +343,20 @@ TestCase {
             Harness.setMobile(false);
         }
 
+        // Heights as they come: a busy machine may reach the snap before
+        // the test looks.
+        const heights = [];
+        const record = () => heights.push(header.implicitHeight);
+        header.implicitHeightChanged.connect(record);
         const touch = touchEvent(page);
         touch.press(0, page, 100, 200).commit();
         touch.move(0, page, 100, 200 + data.move).commit();
-        wait(20);
-        compare(header.implicitHeight, 40 + data.move);
+        tryVerify(() => heights.length > 0);
+        compare(heights[0], 40 + data.move);
         touch.release(0, page, 100, 200 + data.move).commit();
         wait(700);
         tryCompare(header, "implicitHeight", data.settled);
+        header.implicitHeightChanged.disconnect(record);
     }
 
     function test_windowControls() {
@@ -396,6 +402,10 @@ TestCase {
         compare(row.globalToolBar.height, data.active ? 40 : 0);
         compare(row.globalToolBar.leftHandleAnchor, data.active ? bar.leftHandleAnchor : null);
         compare(row.columnView.topPadding, data.padded ? 40 : 0);
+        if (bar) {
+            // Only the breadcrumb paints a strip.
+            tryCompare(bar.background, "opacity", data.style === ApplicationHeaderStyle.Breadcrumb ? 1 : 0);
+        }
         if (data.padded) {
             compare(bar.breadcrumbVisible, true);
             tryVerify(() => page.ScenePosition.y >= row.ScenePosition.y + 40);

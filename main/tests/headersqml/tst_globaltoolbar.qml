@@ -299,6 +299,34 @@ TestCase {
         tryCompare(crumbs, "currentIndex", 0);
     }
 
+    // Out of tablet mode an entry shows the pointer over it, once there is
+    // more than one entry to choose from.
+    function test_breadcrumbHover() {
+        Harness.setTabletMode(false);
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        const bar = toolBarItem(row);
+        let crumbs = null;
+        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryCompare(crumbs, "count", 1);
+        const only = crumbs.itemAtIndex(0);
+        verify(only.hoverEnabled);
+        const highlight = findItem(only, item => item instanceof Rectangle);
+        mouseMove(only, only.width / 2, only.height / 2);
+        tryVerify(() => only.containsMouse);
+        compare(highlight.opacity, 0);
+
+        row.push(pageComponent);
+        tryCompare(crumbs, "count", 2);
+        tryVerify(() => crumbs.itemAtIndex(0) !== null);
+        const first = crumbs.itemAtIndex(0);
+        mouseMove(first, first.width / 2 + 1, first.height / 2);
+        tryVerify(() => first.containsMouse);
+        compare(findItem(first, item => item instanceof Rectangle).opacity, 0.1);
+    }
+
     function test_breadcrumbLayers() {
         const window = createWindow(true);
         const row = window.pageStack;
