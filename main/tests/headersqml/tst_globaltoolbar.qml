@@ -120,6 +120,13 @@ TestCase {
         return window;
     }
 
+    // The toolbar loads with the row's pages; slow builds take a while.
+    function waitForToolBar(row) {
+        let bar = null;
+        tryVerify(() => (bar = toolBarItem(row)) !== null);
+        return bar;
+    }
+
     function toolBarItem(row) {
         for (const child of row.children) {
             if (child.item && child.item.breadcrumbVisible !== undefined) {
@@ -174,7 +181,7 @@ TestCase {
         const component = data.titled ? pageComponent : untitledPageComponent;
         const pages = [row.push(component), row.push(component), row.push(component)];
         row.currentIndex = 0;
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         tryVerify(() => backButton(bar).visible);
         // Once the buttons are laid out.
         tryVerify(() => row.globalToolBar.leftReservedSpace > Units.smallSpacing);
@@ -288,7 +295,7 @@ TestCase {
         const row = window.pageStack;
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
@@ -318,11 +325,12 @@ TestCase {
         const row = window.pageStack;
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
-        const only = crumbs.itemAtIndex(0);
+        let only = null;
+        tryVerify(() => (only = crumbs.itemAtIndex(0)) !== null);
         verify(only.hoverEnabled);
         const highlight = findItem(only, item => item instanceof Rectangle);
         mouseMove(only, only.width / 2, only.height / 2);
@@ -348,7 +356,7 @@ TestCase {
         row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         // The layers above the base layer, whatever the row's pages.
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 3);
@@ -450,7 +458,7 @@ TestCase {
         for (let i = 0; i < data.layers; ++i) {
             row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         }
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         const back = backButton(bar);
         const forward = forwardButton(bar);
         tryCompare(back, "visible", data.back);
@@ -472,7 +480,7 @@ TestCase {
         row.push(pageComponent);
         row.push(pageComponent);
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         const back = backButton(bar);
         const forward = forwardButton(bar);
         // On the last page.
@@ -499,7 +507,7 @@ TestCase {
         row.push(pageComponent);
         row.push(pageComponent);
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         compare(backButton(bar).icon.name, "go-previous-symbolic-rtl");
         compare(forwardButton(bar).icon.name, "go-next-symbolic-rtl");
     }
@@ -518,7 +526,7 @@ TestCase {
     function test_menuButton() {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
-        const bar = toolBarItem(window.pageStack);
+        const bar = waitForToolBar(window.pageStack);
         const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         verify(menuButton);
         compare(menuButton.visible, false);
@@ -538,7 +546,7 @@ TestCase {
     function test_menuDismissedWithIsMenu() {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
-        const bar = toolBarItem(window.pageStack);
+        const bar = waitForToolBar(window.pageStack);
         const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         const drawer = make(window.menuDrawerComponent, { parent: window.overlay });
         window.globalDrawer = drawer;
@@ -557,7 +565,7 @@ TestCase {
     function test_menuButtonForPlainDrawer() {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
-        const bar = toolBarItem(window.pageStack);
+        const bar = waitForToolBar(window.pageStack);
         const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         window.globalDrawer = make(window.plainMenuComponent, { parent: window.overlay });
         compare(menuButton.visible, true);
@@ -595,7 +603,7 @@ TestCase {
         if (data.disabled) {
             drawer.enabled = false;
         }
-        const bar = toolBarItem(window.pageStack);
+        const bar = waitForToolBar(window.pageStack);
         verify(bar);
         const anchor = bar.leftHandleAnchor;
         // The handle picks the slot; the slot shows only by the rules.
