@@ -89,7 +89,16 @@ BasicTheme::BasicTheme(QObject *parent)
     if (BasicThemeInstance *instance = BasicThemeInstance::self()) {
         instance->add(this);
     }
-    applyDefinition();
+    // A fresh record of its own gets what the first one got.
+    QuietConstructionWrites quiet(this);
+    BasicThemeInstance *instance = quiet.isActive() ? BasicThemeInstance::self() : nullptr;
+    const FreshRecordContents *fresh = instance ? instance->freshContents(colorSet(), colorGroup()) : nullptr;
+    if (!fresh || !quiet.replay(*fresh)) {
+        applyDefinition();
+        if (instance) {
+            instance->setFreshContents(quiet.contents());
+        }
+    }
 }
 
 BasicTheme::~BasicTheme()

@@ -238,6 +238,21 @@ private Q_SLOTS:
         QCOMPARE(viewTheme->backgroundColor(), QColor(Qt::green));
         QTest::qWait(10);
         QCOMPARE(colorsSpy.count(), 1);
+
+        // Themes made afterwards start from the definition and from the
+        // application palette as they are now: one whose colours did not
+        // change, the other whose roles the theme leaves alone did.
+        const auto later = create(engine, s_themedItem);
+        QVERIFY(later);
+        QCOMPARE(themeOf(later.get())->backgroundColor(), QColor(Qt::red));
+        QCOMPARE(themeOf(later.get())->palette().color(QPalette::Base), QColor(Qt::red));
+        palette.setColor(QPalette::ToolTipBase, Qt::yellow);
+        QGuiApplication::setPalette(palette);
+        QTest::qWait(10);
+        const auto last = create(engine, s_themedItem);
+        QVERIFY(last);
+        QCOMPARE(themeOf(last.get())->backgroundColor(), QColor(Qt::red));
+        QCOMPARE(themeOf(last.get())->palette().color(QPalette::ToolTipBase), QColor(Qt::yellow));
     }
 };
 
