@@ -171,7 +171,11 @@ private Q_SLOTS:
                                  "    readonly property Item dark: Item { Material.theme: Material.Dark }\n"
                                  "    readonly property QtObject lightMaterial: light.Material\n"
                                  "    readonly property QtObject darkMaterial: dark.Material\n"
-                                 "    readonly property Item synced: Item { Theme.inherit: false }\n"
+                                 "    readonly property Item synced: Item {\n"
+                                 "        property list<color> backgroundsSeen\n"
+                                 "        Theme.inherit: false\n"
+                                 "        Material.onForegroundChanged: backgroundsSeen.push(Theme.backgroundColor)\n"
+                                 "    }\n"
                                  "    readonly property QtObject syncedMaterial: synced.Material\n"
                                  "}\n");
         QVERIFY(root);
@@ -200,7 +204,14 @@ private Q_SLOTS:
         QObject *synced = child(root.get(), "synced");
         QObject *syncedMaterial = child(root.get(), "syncedMaterial");
         PlatformTheme *syncedTheme = themeOf(synced);
+        synced->setProperty("backgroundsSeen", QVariantList());
         syncedTheme->setColorSet(PlatformTheme::Complementary);
+        // Synced once the colour set is written whole, not colour by colour.
+        const QVariantList backgroundsSeen = synced->property("backgroundsSeen").toList();
+        QVERIFY(!backgroundsSeen.isEmpty());
+        for (const QVariant &seen : backgroundsSeen) {
+            QCOMPARE(seen.value<QColor>(), syncedTheme->backgroundColor());
+        }
         QCOMPARE(syncedMaterial->property("theme").toInt(), 1); // Dark
         QCOMPARE(syncedMaterial->property("foreground").value<QColor>(), syncedTheme->textColor());
         QCOMPARE(syncedMaterial->property("background").value<QColor>(), syncedTheme->backgroundColor());
