@@ -295,6 +295,7 @@ Item {
                 required property string modelData
 
                 Layout.leftMargin: Units.gridUnit
+                Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
                 text: modelData
@@ -308,6 +309,7 @@ Item {
                 required property var modelData
 
                 Layout.leftMargin: Units.gridUnit
+                Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
                 text: modelData.name + ((modelData.version ?? "").length > 0 ? " " + modelData.version : "")
