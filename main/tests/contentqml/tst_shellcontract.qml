@@ -37,6 +37,23 @@ TestCase {
         Action {}
     }
 
+    Component {
+        id: refreshingPageComponent
+        ScrollablePage {
+            width: 300
+            height: 300
+            supportsRefreshing: true
+            ListView {
+                model: 40
+                delegate: QQC2.ItemDelegate {
+                    required property int index
+                    width: ListView.view.width
+                    text: index
+                }
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/)
         Harness.useShortDurations(1)
@@ -97,5 +114,29 @@ TestCase {
         compare(group.width, 0)
         compare(group.height, 0)
         verify(Qt.colorEqual(group.color, Qt.rgba(0, 0, 0, 0)))
+    }
+
+    function test_pullDownIndicator() {
+        const page = createTemporaryObject(refreshingPageComponent, testCase)
+        const indicator = page.__pullDownLoader.item
+        verify(indicator instanceof P.PullDownIndicator)
+        compare(indicator.flickable, page.flickable)
+        verify(!indicator.active)
+        compare(indicator.progress, 0)
+        compare(indicator.refreshDelay, 500)
+
+        // The page's refreshing drives the indicator, whose trigger sets it.
+        const margin = page.flickable.topMargin
+        page.refreshing = true
+        verify(indicator.active)
+        tryCompare(page.flickable, "topMargin", margin + Units.gridUnit * 4)
+        compare(indicator.progress, 0)
+        page.refreshing = false
+        tryCompare(page.flickable, "topMargin", margin)
+        indicator.triggered()
+        verify(page.refreshing)
+
+        page.supportsRefreshing = false
+        compare(page.__pullDownLoader.item, null)
     }
 }
