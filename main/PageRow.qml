@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 import "private/globaltoolbar" as GlobalToolBar
+import "templates" as TP
 
 // A row of pages: pages are pushed at its end and the row scrolls to them.
 // A narrow row shows one page, a wide one several side by side.
@@ -29,6 +30,8 @@ T.Control {
     property alias separatorVisible: columnView.separatorVisible
     readonly property alias globalToolBar: globalToolBar
     readonly property alias layers: layersStack
+    // A drawer whose content stands beside the pages while it is not modal.
+    property TP.OverlayDrawer leftSidebar: null
     // Pops the last page once it scrolled out behind the trailing visible one.
     property bool popHiddenPages: false
 
@@ -175,13 +178,39 @@ T.Control {
         }
     }
 
+    // Shows a page as a window on the desktop, and on mobile as a dialog over
+    // a wide window or as a layer over a narrow one. The page gains
+    // closeDialog(), which closes it in whichever form it was shown.
+    function pushDialogLayer(page, properties = {}, windowProperties = {}): T.Page {
+        // A page shown once already carries its closeDialog() for good.
+        if (Array.isArray(page) || !pagesLogic.verifyPages(page, properties)
+                || (page instanceof Item && page.closeDialog !== undefined)) {
+            console.warn("Page pushed as a dialog or layer does not conform to the rules. Please check the documentation.");
+            console.trace();
+            return null;
+        }
+
+        // Outside a Controls window there is no width to test: a layer.
+        const window = pagesLogic.window;
+        if (Settings.isMobile && window && window.width > Units.gridUnit * 40) {
+            return pagesLogic.showAsDialog(window, page, properties);
+        }
+        if (Settings.isMobile) {
+            return pagesLogic.showAsLayer(page, properties);
+        }
+        return pagesLogic.showAsWindow(page, properties, windowProperties);
+    }
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     contentItem: columnView
 
     onInitialPageChanged: pagesLogic.showInitialPage()
+    onLeftSidebarChanged: sidebarLogic.follow()
     Component.onCompleted: {
+        // The strips start with the base layer's empty entries.
+        layersLogic.syncStrips();
         pagesLogic.completed = true;
         pagesLogic.showInitialPage();
     }
@@ -205,12 +234,12 @@ T.Control {
     GlobalToolBar.PageRowGlobalToolBarStyleGroup {
         id: globalToolBar
 
-        // What the loaded toolbar publishes; no toolbar is loaded yet.
-        readonly property int leftReservedSpace: 0
-        readonly property int rightReservedSpace: 0
-        readonly property int height: 0
-        readonly property Item leftHandleAnchor: null
-        readonly property Item rightHandleAnchor: null
+        // What the loaded toolbar publishes; nothing while none is loaded.
+        readonly property int leftReservedSpace: globalToolBarUI.toolBar?.leftReservedSpace ?? 0
+        readonly property int rightReservedSpace: globalToolBarUI.toolBar?.rightReservedSpace ?? 0
+        readonly property int height: globalToolBarUI.height
+        readonly property Item leftHandleAnchor: globalToolBarUI.toolBar?.leftHandleAnchor ?? null
+        readonly property Item rightHandleAnchor: globalToolBarUI.toolBar?.rightHandleAnchor ?? null
 
         style: ApplicationHeaderStyle.None
     }
@@ -226,6 +255,200 @@ T.Control {
         // Components made from URL strings, kept for the row's lifetime.
         readonly property var componentCache: ({})
         property bool completed: false
+        // Made on first use, kept for the row's lifetime.
+        property Component dialogLayerComponent: null
+        // The closable state of every page shown by pushDialogLayer() and
+        // not released yet.
+        readonly property var shownDialogs: []
+        readonly property T.ApplicationWindow window: T.ApplicationWindow.window
+        readonly property Item overlay: T.Overlay.overlay
+
+
+        // Gives the page its closeDialog() and lets Escape call it, until
+        // release() ends both. A row that goes first calls close() if
+        // closeOnDestruction is set, then release().
+        function makeClosable(item, close, closeOnDestruction) {
+            const dialog = {
+                released: false,
+                closeOnDestruction: closeOnDestruction,
+                close: () => {
+                    if (!dialog.released) {
+                        close();
+                    }
+                },
+                escape: () => dialog.close(),
+                release: () => {
+                    if (dialog.released) {
+                        return;
+                    }
+                    dialog.released = true;
+                    shownDialogs.splice(shownDialogs.indexOf(dialog), 1);
+                    try {
+                        item.Keys.escapePressed.disconnect(dialog.escape);
+                    } catch (error) {
+                        // The page is gone, and its connection with it.
+                    }
+                }
+            };
+            Object.defineProperty(item, "closeDialog", {
+                value: dialog.close,
+                writable: false,
+                configurable: false,
+                enumerable: false
+            });
+            item.Keys.escapePressed.connect(dialog.escape);
+            shownDialogs.push(dialog);
+            return dialog;
+        }
+
+        // A dialog window goes with the row: it hands the application's page
+        // back first. A dialog over the window closes.
+        Component.onDestruction: {
+            for (const dialog of shownDialogs.slice()) {
+                if (dialog.closeOnDestruction) {
+                    dialog.close();
+                }
+                dialog.release();
+            }
+        }
+
+        // Makes the page inside the dialog's content control. Throws as push()
+        // does when the page cannot be made.
+        function makeDialogPage(host, page, properties) {
+            if (page instanceof Item) {
+                page.parent = host;
+                return page;
+            }
+            let component = page;
+            const made = !page.createObject;
+            if (made) {
+                component = Qt.createComponent(typeof page === "string" ? Qt.resolvedUrl(page) : page);
+            }
+            if (component.status === Component.Error) {
+                const error = component.errorString();
+                if (made) {
+                    component.destroy();
+                }
+                throw new Error("Error while loading page: " + error);
+            }
+            const item = component.createObject(host, properties || {});
+            if (made) {
+                component.destroy();
+            }
+            host.contentItem = item;
+            return item;
+        }
+
+        function showAsDialog(window, page, properties) {
+            if (!dialogLayerComponent) {
+                dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("private/MobileDialogLayer.qml"));
+            }
+            const dialog = dialogLayerComponent.createObject(overlay, {
+                width: Qt.binding(() => window.width - Units.gridUnit * 5),
+                height: Qt.binding(() => window.height - Units.gridUnit * 5),
+                x: Units.gridUnit * 2.5,
+                y: Units.gridUnit * 2.5
+            });
+            const formerParent = page instanceof Item ? page.parent : null;
+            let item = null;
+            try {
+                item = makeDialogPage(dialog.contentItem, page, properties);
+            } catch (error) {
+                dialog.destroy();
+                throw error;
+            }
+            if (!item) {
+                dialog.destroy();
+                return null;
+            }
+            // A page without a title, such as a row, leaves the title empty.
+            dialog.title = Qt.binding(() => item.title ?? "");
+            if (item.globalToolBar && item.globalToolBar.style !== ApplicationHeaderStyle.Auto) {
+                item.globalToolBar.style = ApplicationHeaderStyle.None;
+            }
+            const state = makeClosable(item, () => dialog.close(), true);
+            // A closed dialog is released; a page the application handed in
+            // goes back where it was.
+            dialog.closed.connect(() => {
+                state.release();
+                if (page instanceof Item && item) {
+                    item.parent = formerParent;
+                }
+                dialog.destroy();
+            });
+            dialog.open();
+            return item;
+        }
+
+        function showAsLayer(page, properties) {
+            const item = layersStack.push(page, properties);
+            if (!item) {
+                return null;
+            }
+            const state = makeClosable(item, () => layersStack.pop(), false);
+            // Once the page left the layers, Escape no longer pops others.
+            function follow() {
+                if (!item || layersStack.find(layer => layer === item, T.StackView.DontLoad) === null) {
+                    layersStack.depthChanged.disconnect(follow);
+                    state.release();
+                }
+            }
+            layersStack.depthChanged.connect(follow);
+            return item;
+        }
+
+        function showAsWindow(page, properties, windowProperties) {
+            if (!windowProperties || typeof windowProperties !== "object") {
+                windowProperties = {};
+            }
+            const defaults = {
+                modality: Qt.WindowModal,
+                height: Units.gridUnit * 30,
+                width: Units.gridUnit * 50,
+                minimumWidth: Units.gridUnit * 20,
+                minimumHeight: Units.gridUnit * 15,
+                flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+            };
+            for (const key in defaults) {
+                if (!Object.prototype.hasOwnProperty.call(windowProperties, key)) {
+                    windowProperties[key] = defaults[key];
+                }
+            }
+
+            const component = Qt.createComponent(Qt.resolvedUrl("./ApplicationWindow.qml"));
+            const window = component.createObject(root, windowProperties);
+            component.destroy();
+            if (!window) {
+                return null;
+            }
+            // Clearing the window's row hands a page of the application back
+            // to its former parent before the window goes.
+            function releaseWindow() {
+                window.pageStack.clear();
+                window.destroy();
+            }
+            let item = null;
+            try {
+                item = window.pageStack.push(page, properties);
+            } catch (error) {
+                window.close();
+                releaseWindow();
+                throw error;
+            }
+            if (!item) {
+                window.close();
+                releaseWindow();
+                return null;
+            }
+            const state = makeClosable(item, () => window.close(), true);
+            window.visibleChanged.connect(() => {
+                if (!window.visible && !state.released) {
+                    state.release();
+                    releaseWindow();
+                }
+            });
+            return item;
+        }
 
         function showInitialPage(): void {
             if (completed && root.initialPage) {
@@ -377,6 +600,198 @@ T.Control {
         }
     }
 
+    // Takes a drawer's content beside the pages while it is not modal, and
+    // hands it back when it becomes modal or another drawer is set.
+    QtObject {
+        id: sidebarLogic
+
+        // The drawer followed, which may have handed its content over.
+        property TP.OverlayDrawer drawer: null
+        property bool holdsContent: false
+
+        function follow(): void {
+            // A drawer that is gone leaves content no drawer takes back.
+            if (drawer !== root.leftSidebar || !drawer) {
+                giveBack();
+                drawer = root.leftSidebar;
+            }
+            sync();
+        }
+
+        function sync(): void {
+            if (!drawer) {
+                return;
+            }
+            if (drawer.modal) {
+                giveBack();
+            } else {
+                take();
+            }
+        }
+
+        function take(): void {
+            if (holdsContent) {
+                return;
+            }
+            const content = drawer.contentItem;
+            const background = drawer.background;
+            drawer.contentItem = null;
+            drawer.background = null;
+            sidebarControl.contentItem = content;
+            sidebarControl.background = background;
+            if (content) {
+                content.visible = true;
+            }
+            if (background) {
+                background.visible = true;
+                // Sized by the drawer so far, which the control takes for
+                // a size of the application's own.
+                background.x = 0;
+                background.y = 0;
+                background.width = Qt.binding(() => sidebarControl.width);
+                background.height = Qt.binding(() => sidebarControl.height);
+            }
+            holdsContent = true;
+        }
+
+        function giveBack(): void {
+            if (!holdsContent) {
+                return;
+            }
+            holdsContent = false;
+            const content = sidebarControl.contentItem;
+            const background = sidebarControl.background;
+            sidebarControl.contentItem = null;
+            sidebarControl.background = null;
+            if (background) {
+                // Ends the bindings to the control.
+                background.width = background.width;
+                background.height = background.height;
+            }
+            if (!drawer) {
+                return;
+            }
+            drawer.contentItem = content;
+            drawer.background = background;
+            if (content) {
+                content.visible = true;
+            }
+            if (background) {
+                background.visible = true;
+            }
+        }
+    }
+
+    Connections {
+        target: sidebarLogic.drawer
+
+        function onModalChanged() {
+            sidebarLogic.sync();
+        }
+    }
+
+    // New empty entries of the layer strips, for layers without a header or
+    // footer.
+    Component {
+        id: emptyStripItem
+
+        Item {
+            readonly property bool stripPlaceholder: true
+        }
+    }
+
+    QtObject {
+        id: layersLogic
+
+        function globalHeader(layer: Item): Item {
+            return layer?.ColumnView.globalHeader ?? null;
+        }
+
+        function globalFooter(layer: Item): Item {
+            return layer?.ColumnView.globalFooter ?? null;
+        }
+
+        function syncStrips(): void {
+            syncStrip(layerHeaderStack, globalHeader);
+            syncStrip(layerFooterStack, globalFooter);
+        }
+
+        // Whether a strip's top entry is not the top layer's: after a
+        // replace, which leaves the depth alone.
+        function stripBehind(strip: QQC2.StackView, globalItem: var): bool {
+            const topItem = globalItem(layersStack.currentItem);
+            if (topItem) {
+                return topItem !== strip.currentItem;
+            }
+            return !(strip.currentItem?.stripPlaceholder ?? false);
+        }
+
+        // Brings a layer strip in step with the layers: one entry per layer, its
+        // global header or footer or an empty item, the top layer's on top.
+        function syncStrip(strip: QQC2.StackView, globalItem: var): void {
+            const depth = layersStack.depth;
+            while (strip.depth > depth) {
+                strip.pop();
+            }
+            for (let i = strip.depth; i < depth; ++i) {
+                strip.push(globalItem(layersStack.get(i, T.StackView.DontLoad)) ?? emptyStripItem);
+            }
+            const topItem = globalItem(layersStack.get(depth - 1, T.StackView.DontLoad));
+            if (!topItem || topItem !== strip.currentItem) {
+                strip.replace(topItem ?? emptyStripItem);
+            }
+            // An entry that comes back does not always fade in again.
+            if (strip.currentItem) {
+                strip.currentItem.opacity = 1;
+            }
+        }
+    }
+
+    QQC2.StackView {
+        id: layerHeaderStack
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.right: parent.right
+        height: currentItem ? currentItem.implicitHeight : 0
+        z: 100
+
+        pushEnter: StripFade { from: 0; to: 1 }
+        pushExit: StripFade { from: 1; to: 0 }
+        popEnter: StripFade { from: 0; to: 1 }
+        popExit: StripFade { from: 1; to: 0 }
+        replaceEnter: StripFade { from: 0; to: 1 }
+        replaceExit: StripFade { from: 1; to: 0 }
+    }
+
+    QQC2.StackView {
+        id: layerFooterStack
+
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        height: currentItem ? currentItem.implicitHeight : 0
+        z: 100
+
+        pushEnter: StripFade { from: 0; to: 1 }
+        pushExit: StripFade { from: 1; to: 0 }
+        popEnter: StripFade { from: 0; to: 1 }
+        popExit: StripFade { from: 1; to: 0 }
+        replaceEnter: StripFade { from: 0; to: 1 }
+        replaceExit: StripFade { from: 1; to: 0 }
+    }
+
+    component StripFade: Transition {
+        property alias from: fade.from
+        property alias to: fade.to
+
+        OpacityAnimator {
+            id: fade
+            duration: Units.longDuration
+            easing.type: Easing.InOutCubic
+        }
+    }
+
     QQC2.StackView {
         id: layersStack
 
@@ -388,15 +803,133 @@ T.Control {
             }
         }
 
-        // The layers cover the whole row, the base layer included.
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.top: layerHeaderStack.bottom
+        anchors.right: parent.right
+        anchors.bottom: layerFooterStack.top
         z: 99
+
+        onDepthChanged: layersLogic.syncStrips()
+        // A replaced layer brings its own header and footer.
+        onCurrentItemChanged: {
+            if (layerHeaderStack.depth === depth
+                    && (layersLogic.stripBehind(layerHeaderStack, layersLogic.globalHeader)
+                        || layersLogic.stripBehind(layerFooterStack, layersLogic.globalFooter))) {
+                layersLogic.syncStrips();
+            }
+        }
+
+        pushEnter: Transition {
+            ParallelAnimation {
+                // Not an animator: the item would show at full opacity for
+                // a moment before the fade starts.
+                PropertyAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutCubic
+                }
+                YAnimator {
+                    from: root.height / 2
+                    to: 0
+                    duration: Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        pushExit: Transition {
+            OpacityAnimator {
+                from: 1
+                to: 0
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+        }
+        popEnter: Transition {
+            OpacityAnimator {
+                from: 0
+                to: 1
+                duration: Units.longDuration
+                easing.type: Easing.InOutCubic
+            }
+        }
+        popExit: Transition {
+            ParallelAnimation {
+                OpacityAnimator {
+                    from: 1
+                    to: 0
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutCubic
+                }
+                YAnimator {
+                    from: 0
+                    to: root.height / 2
+                    duration: Units.longDuration
+                    easing.type: Easing.InCubic
+                }
+            }
+        }
+        replaceEnter: Transition {
+            ParallelAnimation {
+                OpacityAnimator {
+                    from: 0
+                    to: 1
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutCubic
+                }
+                YAnimator {
+                    from: root.height / 2
+                    to: 0
+                    duration: Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        replaceExit: Transition {
+            ParallelAnimation {
+                OpacityAnimator {
+                    from: 1
+                    to: 0
+                    duration: Units.longDuration
+                    easing.type: Easing.InCubic
+                }
+                YAnimator {
+                    from: 0
+                    to: -root.height / 2
+                    duration: Units.longDuration
+                    easing.type: Easing.InOutCubic
+                }
+            }
+        }
 
         initialItem: RowLayout {
             // Which layer holds the row's own view.
             readonly property ColumnView columnView: columnView
 
+            // Up to the row's top edge, above the empty header strip.
+            y: -layersStack.y
+            width: layersStack.width
+            height: layersStack.height + layersStack.y
+            // The stack places its items when a transition starts: the base
+            // layer stays at the row's top edge while it fades.
+            onYChanged: {
+                if (y !== -layersStack.y) {
+                    y = Qt.binding(() => -layersStack.y);
+                }
+            }
             spacing: 1
+
+            QQC2.Control {
+                id: sidebarControl
+
+                Layout.fillHeight: true
+                visible: contentItem !== null
+                leftPadding: root.leftSidebar ? root.leftSidebar.leftPadding : 0
+                topPadding: root.leftSidebar ? root.leftSidebar.topPadding : 0
+                rightPadding: root.leftSidebar ? root.leftSidebar.rightPadding : 0
+                bottomPadding: root.leftSidebar ? root.leftSidebar.bottomPadding : 0
+            }
 
             ColumnView {
                 id: columnView
@@ -416,7 +949,8 @@ T.Control {
                 columnResizeMode: root.wideMode ? ColumnView.FixedColumns : ColumnView.SingleColumn
                 columnWidth: root.defaultColumnWidth
                 acceptsMouse: Settings.isMobile
-                topPadding: 0
+                // The pages start below the breadcrumb.
+                topPadding: globalToolBarUI.toolBar?.breadcrumbVisible ? globalToolBarUI.height : 0
 
                 onItemInserted: (position, item) => root.pageInserted(position, item)
                 onItemRemoved: item => root.pageRemoved(item)
@@ -432,5 +966,32 @@ T.Control {
                 }
             }
         }
+    }
+
+    // The row-wide toolbar, loaded at once so that its height is known
+    // before the columns are laid out. Last, so that it lies over the
+    // layer strips of the same z.
+    Loader {
+        id: globalToolBarUI
+
+        // The row, for the toolbar and its breadcrumb.
+        property T.Control pageRow: root
+        // Duck-typed: the toolbar and the leading page, which may be any item.
+        readonly property var toolBar: item
+        readonly property var leadingItem: root.leadingVisibleItem
+        readonly property int leadingStyle: leadingItem?.globalToolBarStyle ?? -1
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+        }
+        z: 100
+        height: active ? implicitHeight : 0
+        visible: active
+        asynchronous: false
+        active: leadingStyle !== ApplicationHeaderStyle.None
+                && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
+        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
     }
 }

@@ -1,5 +1,7 @@
 // Start-up of an application window whose row holds three pages, against a
-// Qt Quick Controls ApplicationWindow with a StackView of three pages.
+// Qt Quick Controls ApplicationWindow with a StackView of three pages; then
+// the same with page headers of three actions each, against Controls pages
+// whose header is a ToolBar with a title and three ToolButtons.
 //
 // Each sample is a fresh process (the executable started again with
 // --sample NAME) that measures from the start of main() to the window's
@@ -29,9 +31,12 @@ struct Scene {
     const char *url;
 };
 
+// In pairs: a Tessaryn scene, then the Qt scene it is measured against.
 constexpr Scene scenes[] = {
     {"tessaryn", "qrc:/bench/TessarynScene.qml"},
     {"qt", "qrc:/bench/QtScene.qml"},
+    {"tessaryn-headers", "qrc:/bench/TessarynHeadersScene.qml"},
+    {"qt-headers", "qrc:/bench/QtHeadersScene.qml"},
 };
 
 // One sample: prints the milliseconds to the first frame, or fails.
@@ -126,7 +131,11 @@ int main(int argc, char *argv[])
             << QString::number(*std::min_element(values.begin(), values.end()), 'f', 1) << ", max "
             << QString::number(*std::max_element(values.begin(), values.end()), 'f', 1) << ")\n";
     }
-    out << "  ratio tessaryn / qt: "
-        << QString::number(median(figures.value(u"tessaryn"_s)) / median(figures.value(u"qt"_s)), 'f', 2) << "\n";
+    for (std::size_t i = 0; i + 1 < std::size(scenes); i += 2) {
+        const QString ours = QLatin1StringView(scenes[i].name);
+        const QString theirs = QLatin1StringView(scenes[i + 1].name);
+        out << "  ratio " << ours << " / " << theirs << ": "
+            << QString::number(median(figures.value(ours)) / median(figures.value(theirs)), 'f', 2) << "\n";
+    }
     return 0;
 }

@@ -55,6 +55,7 @@ private Q_SLOTS:
                                           QString(),
                                           u"AbstractApplicationHeader 2.2 AbstractApplicationHeader.qml"_s,
                                           u"AbstractCard 2.4 AbstractCard.qml"_s,
+                                          u"singleton AppHeaderSizeGroup 2.2 SingletonHeaderSizeGroup.qml"_s,
                                           u"Chip 2.19 Chip.qml"_s,
                                           u"InlineMessage 2.4 InlineMessage.qml"_s,
                                           u"OverlayDrawer 2.2 OverlayDrawer.qml"_s,

@@ -16,6 +16,8 @@ TestCase {
         ApplicationWindow {
             width: 600
             height: 400
+            // No row-wide toolbar: the handle keeps its own place.
+            Component.onCompleted: pageStack.globalToolBar.style = ApplicationHeaderStyle.None
             globalDrawer: OverlayDrawer {
                 contentItem: Rectangle {
                     implicitWidth: 200

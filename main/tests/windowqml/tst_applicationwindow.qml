@@ -40,6 +40,18 @@ TestCase {
         }
     }
 
+    // Its global drawer is the row's sidebar.
+    Component {
+        id: sidebarWindowComponent
+
+        ApplicationWindow {
+            globalDrawer: OverlayDrawer {
+                modal: false
+            }
+            pageStack.leftSidebar: globalDrawer
+        }
+    }
+
     // Stand-ins for the drawers to come.
     Component {
         id: drawerComponent
@@ -152,13 +164,9 @@ TestCase {
     }
 
     function test_sidebarDrawerKeepsTheContent() {
-        const window = createWindow();
-        if (window.pageStack.leftSidebar === undefined) {
-            skip("The row has no sidebar yet");
-        }
-        const drawer = make(drawerComponent);
-        window.pageStack.leftSidebar = drawer;
-        window.globalDrawer = drawer;
+        const window = createWindow(sidebarWindowComponent);
+        const drawer = window.globalDrawer;
+        compare(window.pageStack.leftSidebar, drawer);
         drawer.position = 0.5;
         compare(window.contentItem.x, 0);
     }

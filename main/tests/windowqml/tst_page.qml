@@ -13,8 +13,6 @@ TestCase {
     visible: true
     when: windowShown
 
-    // The headers and the footer are not there yet: each load of one is
-    // reported once, so the expected warnings count the loads.
     readonly property var headerFiles: ({
         [ApplicationHeaderStyle.ToolBar]: "ToolBarPageHeader.qml",
         [ApplicationHeaderStyle.Titles]: "TitlesPageHeader.qml"
@@ -116,8 +114,17 @@ TestCase {
         return object;
     }
 
-    function expectLoad(file) {
-        ignoreWarning(moduleFolder + file + ": No such file or directory");
+    // Counts the loads of a page's header.
+    Component {
+        id: loadSpyComponent
+
+        SignalSpy {
+            signalName: "loaded"
+        }
+    }
+
+    function loadSpy(page) {
+        return createTemporaryObject(loadSpyComponent, testCase, { target: page.ColumnView.globalHeader });
     }
 
     function createWindow(mobile, properties) {
@@ -188,10 +195,8 @@ TestCase {
 
     function test_headerAndFooter(data) {
         if (typeof data.header === "number") {
-            expectLoad(headerFiles[data.header]);
         }
         if (data.footer) {
-            expectLoad(footerFile);
         }
         const page = placePage(data);
         verify(page);
@@ -201,6 +206,10 @@ TestCase {
         compare(header.active, data.header !== null);
         if (typeof data.header === "number") {
             compare(String(header.source), moduleFolder + headerFiles[data.header]);
+            compare(header.status, Loader.Ready);
+            compare(page.globalToolBarItem.page, page);
+            compare(page.globalToolBarItem.pageRow, data.place === "row" ? page.ColumnView.view.__pageRow : null);
+            compare(header.height, page.globalToolBarItem.implicitHeight);
         } else if (data.header === "custom") {
             compare(page.globalToolBarItem.objectName, "customTitle");
             compare(header.height, page.globalToolBarItem.implicitHeight);
@@ -211,6 +220,9 @@ TestCase {
         compare(footer.page, page);
         if (data.footer) {
             compare(String(footer.source), moduleFolder + footerFile);
+            compare(footer.status, Loader.Ready);
+            compare(footer.item.contentItem.actions.length, 1);
+            compare(footer.item.contentItem.actions[0], someAction);
         }
     }
 
@@ -221,15 +233,12 @@ TestCase {
         compare(first.ColumnView.globalHeader.active, false);
 
         // Two pages make the mobile row wide: both pages show title headers.
-        expectLoad(headerFiles[ApplicationHeaderStyle.Titles]);
-        expectLoad(headerFiles[ApplicationHeaderStyle.Titles]);
         const second = window.pageStack.push(pageComponent);
         tryCompare(first, "globalToolBarStyle", ApplicationHeaderStyle.Titles);
         compare(second.globalToolBarStyle, ApplicationHeaderStyle.Titles);
         compare(String(first.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.Titles]);
 
         // A style of its own wins.
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         first.globalToolBarStyle = ApplicationHeaderStyle.ToolBar;
         compare(String(first.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.ToolBar]);
     }
@@ -240,19 +249,19 @@ TestCase {
         const row = window.pageStack;
         compare(page.globalToolBarItem.objectName, "customTitle");
 
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         row.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
         compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.ToolBar]);
-        compare(page.globalToolBarItem, null);
+        compare(page.globalToolBarItem.page, page);
+        verify(page.globalToolBarItem.objectName !== "customTitle");
 
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         compare(page.globalToolBarItem.objectName, "customTitle");
 
         // And the header again, not the title kept from before.
-        expectLoad(headerFiles[ApplicationHeaderStyle.Titles]);
         row.globalToolBar.style = ApplicationHeaderStyle.Titles;
         compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.Titles]);
-        compare(page.globalToolBarItem, null);
+        compare(page.globalToolBarItem.page, page);
+        verify(page.globalToolBarItem.objectName !== "customTitle");
     }
 
     function test_headerLoadedOnce_data() {
@@ -264,11 +273,15 @@ TestCase {
     }
 
     function test_headerLoadedOnce(data) {
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         const window = createWindow(false);
         const page = window.pageStack.push(data.page());
         verify(page);
         compare(page.ColumnView.globalHeader.active, true);
+        compare(page.ColumnView.globalHeader.status, Loader.Ready);
+        // Loaded before the spy could see it, and not again after.
+        const spy = loadSpy(page);
+        wait(50);
+        compare(spy.count, 0);
     }
 
     function test_reparentedPageReloadsOncePerStyleChange() {
@@ -276,10 +289,11 @@ TestCase {
         const row = window.pageStack;
         const elsewhere = createTemporaryObject(itemComponent, testCase);
         const page = createTemporaryObject(pageComponent, elsewhere);
+        const spy = loadSpy(page);
         // Into the row and back three times: each stay loads the header.
         for (let i = 0; i < 3; ++i) {
-            expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
             row.push(page);
+            compare(spy.count, i + 1);
             compare(page.globalToolBarStyle, ApplicationHeaderStyle.ToolBar);
             if (i < 2) {
                 row.pop();
@@ -289,17 +303,16 @@ TestCase {
         }
 
         // One load per style change, however often the page came in.
-        expectLoad(headerFiles[ApplicationHeaderStyle.Titles]);
         row.globalToolBar.style = ApplicationHeaderStyle.Titles;
         compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.Titles]);
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
+        compare(spy.count, 4);
         row.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
         compare(String(page.ColumnView.globalHeader.source), moduleFolder + headerFiles[ApplicationHeaderStyle.ToolBar]);
+        compare(spy.count, 5);
+        compare(page.globalToolBarItem.page, page);
     }
 
     function test_headerCurrent() {
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         const window = createWindow(false, { width: Units.gridUnit * 60 });
         const first = window.pageStack.push(pageComponent);
         const second = window.pageStack.push(pageComponent);
@@ -313,8 +326,6 @@ TestCase {
     }
 
     function test_isCurrentPageUnderALayer() {
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         const window = createWindow(false);
         const page = window.pageStack.push(pageComponent);
         compare(page.isCurrentPage, true);
@@ -362,7 +373,6 @@ TestCase {
     }
 
     function test_overlay() {
-        expectLoad(headerFiles[ApplicationHeaderStyle.ToolBar]);
         const window = createWindow(false);
         const page = window.pageStack.push(pageComponent);
         const overlay = page.overlay;

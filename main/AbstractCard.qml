@@ -1,0 +1,12 @@
+import "templates" as Templates
+import "private" as Private
+
+// A card with free-form content in the default look.
+Templates.AbstractCard {
+    id: card
+
+    background: Private.DefaultCardBackground {
+        clickFeedback: card.showClickFeedback
+        hoverFeedback: card.hoverEnabled
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import org.vyx.tessaryn
+
+// The base of the page headers: heights, colours and separator from the
+// row's global toolbar, and paddings that keep the content clear of the
+// toolbar's buttons and handle anchors wherever the page sits in the row.
+AbstractApplicationHeader {
+    id: header
+
+    // Whether the page is the row's current one; set by the loading page.
+    property bool current
+
+    // How far the page's leading and trailing edges lie in from the row's.
+    readonly property real __leadingOffset: {
+        if (!pageRow || !page) {
+            return 0;
+        }
+        const pageX = page.ScenePosition.x;
+        const rowX = pageRow.ScenePosition.x;
+        return header.LayoutMirroring.enabled
+            ? (rowX + pageRow.width) - (pageX + page.width)
+            : pageX - rowX;
+    }
+    readonly property real __trailingOffset: {
+        if (!pageRow || !page) {
+            return 0;
+        }
+        const pageX = page.ScenePosition.x;
+        const rowX = pageRow.ScenePosition.x;
+        return header.LayoutMirroring.enabled
+            ? pageX - rowX
+            : (rowX + pageRow.width) - (pageX + page.width);
+    }
+
+    minimumHeight: pageRow ? pageRow.globalToolBar.minimumHeight : Units.iconSizes.medium + Units.smallSpacing * 2
+    maximumHeight: pageRow ? pageRow.globalToolBar.maximumHeight : minimumHeight
+    preferredHeight: pageRow ? pageRow.globalToolBar.preferredHeight : minimumHeight
+    separatorVisible: pageRow ? pageRow.globalToolBar.separatorVisible : true
+
+    Theme.colorSet: pageRow ? pageRow.globalToolBar.colorSet : Theme.Header
+
+    leftPadding: {
+        if (!pageRow || !page) {
+            return Units.smallSpacing;
+        }
+        const reserved = pageRow.globalToolBar.leftReservedSpace;
+        const titlePadding = page.title.length > 0 ? pageRow.globalToolBar.titleLeftPadding : 0;
+        return Math.trunc(Math.min(width / 2,
+                                   Math.max(titlePadding, Math.min(reserved, reserved - __leadingOffset) + Units.smallSpacing)));
+    }
+    rightPadding: {
+        if (!pageRow || !page) {
+            return 0;
+        }
+        return Math.trunc(Math.max(0, pageRow.globalToolBar.rightReservedSpace - __trailingOffset));
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import org.vyx.tessaryn
+
+// The page header of the ToolBar style: the page's title followed by its
+// actions, which give way to the title only up to its natural width.
+AbstractPageHeader {
+    id: header
+
+    implicitWidth: layout.implicitWidth + Units.smallSpacing * 2
+    implicitHeight: Math.max(titleLoader.implicitHeight, toolBar.implicitHeight) + Units.smallSpacing * 2
+
+    // The tool bar's list is filled, not bound: follow the page's.
+    function __syncActions(): void {
+        toolBar.actions = page?.actions ?? [];
+    }
+
+    onPageChanged: __syncActions()
+
+    Connections {
+        target: header.page
+
+        function onActionsChanged() {
+            header.__syncActions();
+        }
+    }
+
+    // A press on an empty part focuses the page and goes on to what lies
+    // beneath.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            header.page?.forceActiveFocus();
+            mouse.accepted = false;
+        }
+    }
+
+    RowLayout {
+        id: layout
+
+        anchors {
+            fill: parent
+            rightMargin: Units.smallSpacing
+        }
+        spacing: Units.smallSpacing
+
+        Loader {
+            id: titleLoader
+
+            readonly property Item title: item as Item
+
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.fillWidth: title?.Layout.fillWidth ?? false
+            Layout.minimumWidth: title?.Layout.minimumWidth ?? -1
+            Layout.preferredWidth: title?.Layout.preferredWidth ?? -1
+            Layout.maximumWidth: title?.Layout.maximumWidth ?? -1
+
+            asynchronous: false
+            sourceComponent: header.page?.titleDelegate ?? null
+        }
+
+        ActionToolBar {
+            id: toolBar
+
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            visible: (header.page?.actions.length ?? 0) > 0
+            Component.onCompleted: header.__syncActions()
+            alignment: header.pageRow ? header.pageRow.globalToolBar.toolbarActionAlignment : Qt.AlignRight
+            heightMode: header.pageRow ? header.pageRow.globalToolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
+        }
+    }
+}

@@ -1,0 +1,488 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtQuick.Controls as QQC2
+import org.vyx.tessaryn
+
+// The behaviour of the overlay sheet: a popup over the page or window with
+// a header that stays in view, a scrolling content area and an optional
+// footer. It dims its visual parent without being modal, and closes by its
+// close icon, Escape, a click outside, a long vertical drag by touch, or
+// when its parent hides. It draws no background.
+T.Popup {
+    id: root
+
+    property string title
+    property bool showCloseButton: !Settings.isMobile
+
+    property Item header: Heading {
+        level: 2
+        text: root.title
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+
+        T.ToolTip.text: root.title
+        T.ToolTip.visible: truncated && titleHoverHandler.hovered
+
+        HoverHandler {
+            id: titleHoverHandler
+        }
+    }
+    property Item footer: null
+
+    default property alias flickableContentData: scrollView.contentData
+
+    // The height the sheet asks for before the room below y limits it; y
+    // is centred on it, so that y never depends on the limited height.
+    readonly property real __unlimitedHeight: {
+        const item = scrollView.itemForSizeHints;
+        if (!item) {
+            return parent ? parent.height : 0;
+        }
+        let height = 0;
+        if (item.Layout.preferredHeight > 0) {
+            height = item.Layout.preferredHeight;
+        } else if (item.implicitHeight > 0) {
+            height = item.implicitHeight + Units.largeSpacing * 2;
+        } else if (item instanceof Flickable && item.contentHeight > 0) {
+            height = item.contentHeight + Units.largeSpacing * 2;
+        } else if (!(item instanceof ListView || item instanceof GridView)) {
+            // A view is the scroll area itself: its height comes from the
+            // sheet and hints at nothing.
+            height = item.height;
+        }
+        // Both rows count, shown or not.
+        return height + headerItem.implicitHeight + footerParent.implicitHeight + topPadding + bottomPadding;
+    }
+
+    OverlayZStacking.layer: OverlayZStacking.FullScreen
+    z: OverlayZStacking.z
+
+    Theme.colorSet: Theme.View
+    Theme.inherit: false
+
+    modal: false
+    dim: true
+    focus: true
+    clip: false
+
+    leftInset: -1
+    rightInset: -1
+    topInset: -1
+    bottomInset: -1
+
+    closePolicy: T.Popup.CloseOnEscape
+
+    x: parent ? Math.round(parent.width / 2 - width / 2) : 0
+    y: parent ? Math.round(Math.max(sheetHandler.visualParent ? sheetHandler.visualParent.y : 0,
+                                    parent.height / 2 - __unlimitedHeight / 2,
+                                    Units.gridUnit * 3)) : 0
+
+    implicitWidth: {
+        if (!parent) {
+            return 0;
+        }
+        const width = parent.width;
+        const item = scrollView.itemForSizeHints;
+        if (!item) {
+            return width;
+        }
+        if (item.Layout.preferredWidth > 0) {
+            return Math.min(width, item.Layout.preferredWidth);
+        }
+        if (item.implicitWidth > 0) {
+            return Math.min(width, item.implicitWidth);
+        }
+        return width;
+    }
+    implicitHeight: {
+        if (!parent) {
+            return scrollView.itemForSizeHints ? __unlimitedHeight : 0;
+        }
+        return Math.min(__unlimitedHeight, parent.height - y);
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+            NumberAnimation {
+                target: translation
+                property: "y"
+                from: Units.gridUnit * 5
+                to: 0
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+        }
+    }
+
+    // Leaves the way it was dragged: upward when above its place, else
+    // downward.
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+            NumberAnimation {
+                target: translation
+                property: "y"
+                to: translation.y >= 0 ? translation.y + Units.gridUnit * 5 : translation.y - Units.gridUnit * 5
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+        }
+    }
+
+    // Dims the visual parent alone, not the whole overlay.
+    T.Overlay.modeless: Item {
+        id: overlay
+
+        Rectangle {
+            x: sheetHandler.visualParent ? sheetHandler.visualParent.ScenePosition.x : 0
+            y: sheetHandler.visualParent ? sheetHandler.visualParent.ScenePosition.y : 0
+            width: sheetHandler.visualParent ? sheetHandler.visualParent.width : 0
+            height: sheetHandler.visualParent ? sheetHandler.visualParent.height : 0
+            color: Qt.rgba(0, 0, 0, 0.2)
+        }
+
+        Behavior on opacity {
+            NumberAnimation {
+                property: "opacity"
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+        }
+    }
+
+    // Back to the top whenever the sheet opens or closes.
+    onVisibleChanged: {
+        const flickable = scrollView.contentItem as Flickable;
+        if (flickable) {
+            flickable.contentY = flickable.originY - flickable.topMargin;
+        }
+    }
+
+    Component.onCompleted: {
+        Qt.callLater(() => {
+            // qmllint disable unqualified
+            if (!root.parent && typeof applicationWindow !== "undefined") {
+                root.parent = applicationWindow().overlay;
+            }
+            // qmllint enable unqualified
+        });
+    }
+
+    Connections {
+        target: root.parent
+
+        function onVisibleChanged() {
+            if (!root.parent.visible) {
+                root.close();
+            }
+        }
+    }
+
+    contentItem: MouseArea {
+        id: dragArea
+
+        property real scenePressY: 0
+        property real lastY: 0
+        property bool dragStarted: false
+        // Set for a press by a mouse, which never drags the sheet.
+        property bool __mousePress: false
+
+        implicitWidth: mainLayout.implicitWidth
+        implicitHeight: mainLayout.implicitHeight
+
+        Theme.colorSet: root.Theme.colorSet
+        Theme.inherit: false
+
+        // Presses, moves and releases over the children reach the handlers
+        // too, without being taken from them.
+        drag.filterChildren: true
+
+        onPressed: mouse => {
+            scenePressY = mapToItem(null, mouse.x, mouse.y).y;
+            lastY = scenePressY;
+            dragStarted = false;
+            __mousePress = mouseDragBlocker.active;
+        }
+
+        onPositionChanged: mouse => {
+            if (__mousePress) {
+                return;
+            }
+            const currentY = mapToItem(null, mouse.x, mouse.y).y;
+            if (dragStarted && currentY !== lastY) {
+                translation.y += currentY - lastY;
+            }
+            if (Math.abs(currentY - scenePressY) > Application.styleHints.startDragDistance) {
+                dragStarted = true;
+            }
+            lastY = currentY;
+        }
+
+        onReleased: mouse => {
+            if (__mousePress) {
+                return;
+            }
+            const currentY = mapToItem(null, mouse.x, mouse.y).y;
+            if (Math.abs(currentY - scenePressY) > Units.gridUnit * 5) {
+                root.close();
+            } else {
+                restoreAnim.restart();
+            }
+        }
+
+        onCanceled: restoreAnim.restart()
+
+        // Tells mouse presses apart from touch ones. It only watches: the
+        // press stays with whatever item took it, so a button or a slider
+        // in the sheet keeps its click or drag.
+        PointHandler {
+            id: mouseDragBlocker
+
+            target: null
+            acceptedDevices: PointerDevice.Mouse
+
+            onActiveChanged: {
+                if (active) {
+                    dragArea.dragStarted = false;
+                    dragArea.__mousePress = true;
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: mainLayout
+
+            anchors.fill: parent
+            spacing: 0
+
+            ShadowedRectangle {
+                id: headerItem
+
+                // Tall headers hold the close icon in their top corner.
+                readonly property bool tallHeader: height > Units.iconSizes.smallMedium + Units.largeSpacing * 2
+
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                visible: root.header !== null || root.showCloseButton
+                implicitHeight: Math.max(headerParent.implicitHeight, closeIcon.height) + Units.smallSpacing * 2
+                z: 2
+
+                corners.topLeftRadius: Units.smallSpacing
+                corners.topRightRadius: Units.smallSpacing
+                Theme.colorSet: Theme.Header
+                Theme.inherit: false
+                color: Theme.backgroundColor
+
+                Padding {
+                    id: headerParent
+
+                    readonly property real leadingPadding: Units.largeSpacing
+                    readonly property real trailingPadding: (root.showCloseButton ? closeIcon.width : 0) + Units.smallSpacing
+
+                    anchors.fill: parent
+                    contentItem: root.header
+                    verticalPadding: Units.smallSpacing
+                    leftPadding: root.mirrored ? trailingPadding : leadingPadding
+                    rightPadding: root.mirrored ? leadingPadding : trailingPadding
+                }
+
+                Icon {
+                    id: closeIcon
+
+                    // The anchor being dropped goes first, so that the icon
+                    // is never held by both and never stretches.
+                    function placeIcon() {
+                        if (headerItem.tallHeader) {
+                            anchors.verticalCenter = undefined;
+                            anchors.topMargin = Units.largeSpacing;
+                            anchors.top = headerItem.top;
+                        } else {
+                            anchors.top = undefined;
+                            anchors.topMargin = undefined;
+                            anchors.verticalCenter = headerItem.verticalCenter;
+                        }
+                    }
+
+                    z: 3
+                    visible: root.showCloseButton
+                    width: Units.iconSizes.smallMedium
+                    height: width
+                    anchors {
+                        right: headerItem.right
+                        rightMargin: Units.largeSpacing
+                        margins: Units.smallSpacing
+                    }
+                    source: closeMouseArea.containsMouse ? "window-close" : "window-close-symbolic"
+                    active: closeMouseArea.containsMouse
+
+                    Component.onCompleted: placeIcon()
+
+                    Connections {
+                        target: headerItem
+
+                        function onTallHeaderChanged() {
+                            closeIcon.placeIcon();
+                        }
+                    }
+
+                    MouseArea {
+                        id: closeMouseArea
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.close()
+                    }
+                }
+
+                Separator {
+                    anchors {
+                        left: headerItem.left
+                        right: headerItem.right
+                        top: headerItem.bottom
+                    }
+                }
+            }
+
+            QQC2.ScrollView {
+                id: scrollView
+
+                property bool initialized: false
+                property Item itemForSizeHints: null
+
+                // Lays plain content out below the top, inside the margins.
+                function placeContent() {
+                    const holder = (contentItem as Flickable).contentItem;
+                    for (const child of holder.children) {
+                        child.anchors.margins = Units.largeSpacing;
+                        child.anchors.top = holder.top;
+                        child.anchors.left = holder.left;
+                        child.anchors.right = holder.right;
+                    }
+                    itemForSizeHints = holder.children.length > 0 ? holder.children[0] : null;
+                }
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
+
+                // The content item is only read once the view has made it.
+                contentWidth: initialized ? contentItem.width : width
+                // Plain content keeps its margin below it too.
+                contentHeight: {
+                    if (!itemForSizeHints) {
+                        return 0;
+                    }
+                    if (itemForSizeHints instanceof ListView || itemForSizeHints instanceof GridView) {
+                        return itemForSizeHints.implicitHeight;
+                    }
+                    return itemForSizeHints.implicitHeight + Units.largeSpacing * 2;
+                }
+
+                onContentItemChanged: {
+                    const flickable = contentItem as Flickable;
+                    if (!flickable) {
+                        return;
+                    }
+                    initialized = true;
+                    flickable.boundsBehavior = Flickable.StopAtBounds;
+                    if (flickable instanceof ListView || flickable instanceof GridView) {
+                        itemForSizeHints = flickable;
+                        return;
+                    }
+                    flickable.contentItem.childrenChanged.connect(placeContent);
+                    placeContent();
+                }
+            }
+
+            Separator {
+                Layout.fillWidth: true
+                visible: footerParent.visible
+            }
+
+            Padding {
+                id: footerParent
+
+                Layout.fillWidth: true
+                padding: Units.smallSpacing
+                contentItem: root.footer
+                // Read from the sheet: a destroyed footer leaves the
+                // padding's content null without telling.
+                visible: root.footer !== null
+            }
+        }
+
+        Translate {
+            id: translation
+        }
+
+        // Catches presses over the visual parent outside the sheet.
+        MouseArea {
+            id: sheetHandler
+
+            // Any item can be the parent: pages and controls show their
+            // content in a content item.
+            readonly property var __parentObject: root.parent
+            readonly property Item visualParent: {
+                if (!__parentObject) {
+                    return null;
+                }
+                const contentItem = __parentObject.contentItem;
+                return contentItem instanceof Item ? contentItem : __parentObject;
+            }
+            property var pressPos
+
+            z: -1
+            x: -root.x
+            y: -root.y
+            width: visualParent ? visualParent.width : 0
+            height: visualParent ? visualParent.height * 2 : 0
+
+            onPressed: mouse => {
+                pressPos = mapToItem(null, mouse.x, mouse.y);
+            }
+
+            // A click, not the end of a long drag.
+            onReleased: mouse => {
+                const pos = mapToItem(null, mouse.x, mouse.y);
+                if (Math.abs(pos.x - pressPos.x) + Math.abs(pos.y - pressPos.y) < Application.styleHints.startDragDistance) {
+                    root.close();
+                }
+            }
+
+            Component.onCompleted: {
+                // The whole sheet moves, background included, and children
+                // may reach outside it.
+                const popupItem = root.contentItem.parent;
+                popupItem.transform = [translation];
+                popupItem.clip = false;
+            }
+
+            NumberAnimation {
+                id: restoreAnim
+
+                target: translation
+                property: "y"
+                to: 0
+                easing.type: Easing.InOutQuad
+                duration: Units.longDuration
+            }
+        }
+    }
+}

@@ -1,0 +1,533 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtTest
+import org.vyx.tessaryn
+import org.vyx.tessaryn.testsupport
+
+TestCase {
+    id: testCase
+
+    name: "GlobalToolBar"
+    visible: true
+    when: windowShown
+    width: 400
+    height: 400
+
+    readonly property url actionsPage: Qt.resolvedUrl("data/ActionsPage.qml")
+    readonly property string toolBarFolder: "qrc:/qt/qml/org/vyx/tessaryn/private/globaltoolbar/"
+    property list<QtObject> created
+
+    Component {
+        id: windowComponent
+
+        ApplicationWindow {
+            width: 400
+            height: 600
+            visible: true
+        }
+    }
+
+    Component {
+        id: pageComponent
+
+        Page {
+            title: "Page"
+        }
+    }
+
+    Component {
+        id: untitledPageComponent
+
+        Page {}
+    }
+
+    // What a breadcrumb finds its row through.
+    Component {
+        id: breadcrumbHostComponent
+
+        Item {
+            property T.Control pageRow
+            width: 300
+            height: 40
+        }
+    }
+
+    // What a footer finds its page through.
+    Component {
+        id: footerHostComponent
+
+        Item {
+            property T.Page page
+            width: 300
+        }
+    }
+
+    T.Action {
+        id: someAction
+
+        text: "Some action"
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+        Harness.setUnits({ gridUnit: 18, smallSpacing: 4 });
+        Harness.useShortDurations(1);
+    }
+
+    function cleanup() {
+        for (const object of created) {
+            object.destroy();
+        }
+        created = [];
+        wait(0);
+        Harness.reset();
+    }
+
+    function make(component, properties, parent) {
+        const object = component.createObject(parent ?? null, properties ?? {});
+        verify(object);
+        created.push(object);
+        return object;
+    }
+
+    function makeFromUrl(url, properties, parent) {
+        const component = Qt.createComponent(url);
+        compare(component.status, Component.Ready, component.errorString());
+        return make(component, properties, parent);
+    }
+
+    function createWindow(mobile, properties) {
+        if (mobile) {
+            Harness.setMobile(true);
+        } else {
+            Harness.setDesktop();
+        }
+        const window = make(windowComponent, properties);
+        verify(waitForRendering(window.contentItem));
+        return window;
+    }
+
+    function toolBarItem(row) {
+        for (const child of row.children) {
+            if (child.item && child.item.breadcrumbVisible !== undefined) {
+                return child.item;
+            }
+        }
+        return null;
+    }
+
+    function findItem(root, test) {
+        for (const child of root.children) {
+            if (test(child)) {
+                return child;
+            }
+            const found = findItem(child, test);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function backButton(bar) {
+        return findItem(bar, item => item.text === "Navigate Back");
+    }
+
+    function forwardButton(bar) {
+        return findItem(bar, item => item.text === "Navigate Forward");
+    }
+
+    // Leading padding: the title's least padding, or clear of the part of
+    // the toolbar's reserved space that still overlaps the page, at most
+    // half the header; mirrored for right-to-left.
+    function test_paddings_data() {
+        return [
+            { tag: "first page", index: 0, titled: true, rtl: false },
+            { tag: "first page, untitled", index: 0, titled: false, rtl: false },
+            { tag: "second page", index: 1, titled: true, rtl: false },
+            { tag: "second page, untitled", index: 1, titled: false, rtl: false },
+            { tag: "first page, rtl", index: 0, titled: true, rtl: true },
+            { tag: "second page, untitled, rtl", index: 1, titled: false, rtl: true },
+        ];
+    }
+
+    function test_paddings(data) {
+        if (data.rtl) {
+            Harness.setLayoutDirection(Qt.RightToLeft);
+        }
+        // Three pages in a row that shows two: the navigation buttons show.
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        const component = data.titled ? pageComponent : untitledPageComponent;
+        const pages = [row.push(component), row.push(component), row.push(component)];
+        row.currentIndex = 0;
+        const bar = toolBarItem(row);
+        tryVerify(() => backButton(bar).visible);
+        // Once the buttons are laid out.
+        tryVerify(() => row.globalToolBar.leftReservedSpace > Units.smallSpacing);
+        const reserved = row.globalToolBar.leftReservedSpace;
+        compare(reserved, bar.leftReservedSpace);
+        tryCompare(row.columnView, "contentX", 0);
+
+        // The page that lies at the row's leading edge, or one column in.
+        const leadingOffset = page => data.rtl
+            ? (row.ScenePosition.x + row.width) - (page.ScenePosition.x + page.width)
+            : page.ScenePosition.x - row.ScenePosition.x;
+        const offset = data.index === 0 ? 0 : row.defaultColumnWidth;
+        const page = pages.find(candidate => leadingOffset(candidate) === offset);
+        verify(page);
+        const header = page.globalToolBarItem;
+        const title = data.titled ? Units.gridUnit : 0;
+        const leading = Math.trunc(Math.min(header.width / 2,
+                                            Math.max(title, Math.min(reserved, reserved - offset) + Units.smallSpacing)));
+        compare(header.leftPadding, leading);
+        compare(header.rightPadding, 0);
+        if (data.index === 0) {
+            compare(header.leftPadding, Math.max(title, reserved + Units.smallSpacing));
+        } else {
+            // Clear of the reserved space: only the title's own padding.
+            compare(header.leftPadding, title);
+        }
+
+        // A narrow header is padded by half its width at most.
+        row.globalToolBar.titleLeftPadding = 1000;
+        compare(header.leftPadding, data.titled ? Math.trunc(header.width / 2) : leading);
+    }
+
+    function test_paddingsWithoutARow() {
+        const page = make(pageComponent, { globalToolBarStyle: ApplicationHeaderStyle.ToolBar, width: 300 }, testCase);
+        const header = page.globalToolBarItem;
+        verify(header);
+        compare(header.pageRow, null);
+        compare(header.leftPadding, Units.smallSpacing);
+        compare(header.rightPadding, 0);
+        compare(header.preferredHeight, Units.iconSizes.medium + 2 * Units.smallSpacing);
+    }
+
+    // Actions in the ToolBar header: hidden without any; a press on an
+    // empty part gives the page the focus and reaches what lies beneath.
+    function test_toolBarPageHeader() {
+        const window = createWindow(false);
+        const page = window.pageStack.push(pageComponent);
+        const header = page.globalToolBarItem;
+        const bar = findItem(header, item => item instanceof ActionToolBar);
+        compare(bar.visible, false);
+        page.actions = [someAction];
+        compare(bar.visible, true);
+        compare(bar.actions.length, 1);
+        compare(bar.alignment, Qt.AlignRight);
+
+        const area = findItem(header, item => item instanceof MouseArea);
+        window.requestActivate();
+        tryCompare(window, "active", true);
+        const elsewhere = Qt.createQmlObject("import QtQuick; Item {}", window.contentItem);
+        created.push(elsewhere);
+        elsewhere.forceActiveFocus();
+        verify(!page.activeFocus);
+        mouseClick(area, 5, area.height / 2);
+        verify(page.activeFocus);
+    }
+
+    function test_titlesHeaderTitleHeight() {
+        const window = createWindow(true, { width: 800 });
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Titles;
+        const page = row.push(pageComponent);
+        const header = page.globalToolBarItem;
+        const loader = findItem(header, item => item instanceof Loader);
+        verify(loader.item);
+        compare(loader.height, Math.min(header.height, loader.item.implicitHeight));
+        // A title that asks for more than the header gets the header's height.
+        page.titleDelegate = tallTitleComponent;
+        const tallHeader = page.globalToolBarItem;
+        const tallLoader = findItem(tallHeader, item => item instanceof Loader);
+        compare(tallLoader.item.objectName, "tallTitle");
+        compare(tallLoader.height, tallHeader.height);
+    }
+
+    // Outside a shell the footer still shows the page's actions.
+    function test_footerWithoutAShell() {
+        const page = make(pageComponent, { actions: [someAction] });
+        const host = make(footerHostComponent, { page: page }, testCase);
+        const footer = makeFromUrl(toolBarFolder + "ToolBarPageFooter.qml", {}, host);
+        compare(footer.position, QQC2.ToolBar.Footer);
+        compare(footer.contentItem.actions.length, 1);
+        compare(footer.contentItem.actions[0], someAction);
+        tryVerify(() => footer.implicitHeight > 0);
+    }
+
+    function test_footerFollowsTheControls() {
+        const window = createWindow(true);
+        const page = window.pageStack.push(actionsPage);
+        const footer = page.ColumnView.globalFooter.item;
+        verify(footer);
+        const full = footer.implicitHeight;
+        window.controlsVisible = false;
+        tryCompare(footer, "height", 0);
+        window.controlsVisible = true;
+        tryCompare(footer, "height", full);
+    }
+
+    // The breadcrumb: one entry per page, arrows after the first, the
+    // current one at full opacity; a click makes a page current.
+    function test_breadcrumbPages() {
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        const bar = toolBarItem(row);
+        let crumbs = null;
+        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryCompare(crumbs, "count", 1);
+        const only = crumbs.itemAtIndex(0);
+        const arrow = findItem(only, item => item instanceof Icon);
+        compare(arrow.visible, false);
+        compare(only.hoverEnabled, false);
+
+        row.push(pageComponent);
+        row.push(pageComponent);
+        tryCompare(crumbs, "count", 3);
+        tryCompare(crumbs, "currentIndex", 2);
+        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Icon).visible, true);
+        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Icon).source, "go-next-symbolic");
+        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Heading).opacity, 0.4);
+        compare(findItem(crumbs.itemAtIndex(2), item => item instanceof Heading).opacity, 1);
+        mouseClick(crumbs.itemAtIndex(0));
+        compare(row.currentIndex, 0);
+        tryCompare(crumbs, "currentIndex", 0);
+    }
+
+    // Out of tablet mode an entry shows the pointer over it, once there is
+    // more than one entry to choose from.
+    function test_breadcrumbHover() {
+        Harness.setTabletMode(false);
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        const bar = toolBarItem(row);
+        let crumbs = null;
+        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryCompare(crumbs, "count", 1);
+        const only = crumbs.itemAtIndex(0);
+        verify(only.hoverEnabled);
+        const highlight = findItem(only, item => item instanceof Rectangle);
+        mouseMove(only, only.width / 2, only.height / 2);
+        tryVerify(() => only.containsMouse);
+        compare(highlight.opacity, 0);
+
+        row.push(pageComponent);
+        tryCompare(crumbs, "count", 2);
+        tryVerify(() => crumbs.itemAtIndex(0) !== null);
+        const first = crumbs.itemAtIndex(0);
+        mouseMove(first, first.width / 2 + 1, first.height / 2);
+        tryVerify(() => first.containsMouse);
+        compare(findItem(first, item => item instanceof Rectangle).opacity, 0.1);
+    }
+
+    function test_breadcrumbLayers() {
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        row.push(pageComponent);
+        row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
+        row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
+        row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
+        // The layers above the base layer, whatever the row's pages.
+        const bar = toolBarItem(row);
+        let crumbs = null;
+        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryCompare(crumbs, "count", 3);
+        compare(crumbs.currentIndex, 2);
+        compare(findItem(crumbs.itemAtIndex(0), item => item instanceof Icon).visible, false);
+
+        // The current layer's entry pops nothing; entry 0 pops down to its layer.
+        tryVerify(() => crumbs.itemAtIndex(2) !== null);
+        mouseClick(crumbs.itemAtIndex(2));
+        compare(row.layers.depth, 4);
+        tryVerify(() => !crumbs.moving && crumbs.itemAtIndex(0) !== null);
+        const first = crumbs.itemAtIndex(0);
+        mouseClick(first);
+        compare(row.layers.depth, 2);
+    }
+
+    // The strip centres the current entry within the content, and content
+    // narrower than the strip starts at its leading edge.
+    function test_breadcrumbPosition_data() {
+        return [
+            { tag: "first", pages: 8, current: 0, rtl: false, edge: "start" },
+            { tag: "middle", pages: 8, current: 4, rtl: false, edge: "" },
+            { tag: "last", pages: 8, current: 7, rtl: false, edge: "end" },
+            { tag: "narrow content", pages: 1, current: 0, rtl: false, edge: "start" },
+            { tag: "first, rtl", pages: 8, current: 0, rtl: true, edge: "start" },
+            { tag: "middle, rtl", pages: 8, current: 4, rtl: true, edge: "" },
+            { tag: "last, rtl", pages: 8, current: 7, rtl: true, edge: "end" },
+            { tag: "narrow content, rtl", pages: 1, current: 0, rtl: true, edge: "start" },
+        ];
+    }
+
+    function test_breadcrumbPosition(data) {
+        const window = createWindow(true);
+        const row = window.pageStack;
+        for (let i = 0; i < data.pages; ++i) {
+            row.push(pageComponent, { title: "Page number " + i });
+        }
+        row.currentIndex = data.current;
+        const host = make(breadcrumbHostComponent, { pageRow: row }, testCase);
+        host.LayoutMirroring.enabled = data.rtl;
+        host.LayoutMirroring.childrenInherit = true;
+        const crumbs = makeFromUrl(toolBarFolder + "BreadcrumbControl.qml", { width: 300, height: 40 }, host);
+        compare(crumbs.pageRow, row);
+        tryCompare(crumbs, "count", data.pages);
+        compare(crumbs.currentIndex, data.current);
+
+        const entry = crumbs.itemAtIndex(data.current);
+        const centred = entry.x + (entry.width - crumbs.width) / 2;
+        let expected;
+        if (data.edge === "start") {
+            expected = data.rtl ? -crumbs.width : 0;
+        } else if (data.edge === "end") {
+            expected = data.rtl ? -crumbs.contentWidth : crumbs.contentWidth - crumbs.width;
+        } else {
+            expected = centred;
+        }
+        tryCompare(crumbs, "contentX", Math.round(expected));
+        compare(Number.isInteger(crumbs.contentX), true);
+        if (data.rtl && data.current > 0) {
+            compare(findItem(entry, item => item instanceof Icon).source, "go-next-symbolic-rtl");
+        }
+    }
+
+    function test_breadcrumbWithoutARow() {
+        const host = make(breadcrumbHostComponent, {}, testCase);
+        const crumbs = makeFromUrl(toolBarFolder + "BreadcrumbControl.qml", {}, host);
+        compare(crumbs.pageRow, null);
+        compare(crumbs.count, 0);
+        compare(crumbs.currentIndex, -1);
+        crumbs.selectIndex(0);
+    }
+
+    // The navigation buttons show only once the columns overflow the row
+    // by more than a grid unit, or while layers are open.
+    function test_buttons_data() {
+        return [
+            { tag: "fits", pages: 2, layers: 0, back: false, forward: false },
+            { tag: "overflows", pages: 3, layers: 0, back: true, forward: true },
+            { tag: "fits, layer open", pages: 1, layers: 1, back: true, forward: false },
+            { tag: "overflows, layer open", pages: 3, layers: 1, back: true, forward: false },
+            { tag: "overflows, no buttons asked", pages: 3, layers: 0, flags: ApplicationHeaderStyle.NoNavigationButtons,
+              back: false, forward: false },
+            { tag: "overflows, back only", pages: 3, layers: 0, flags: ApplicationHeaderStyle.ShowBackButton,
+              back: true, forward: false },
+            { tag: "layer open, no buttons asked", pages: 1, layers: 1, flags: ApplicationHeaderStyle.NoNavigationButtons,
+              back: true, forward: false },
+        ];
+    }
+
+    function test_buttons(data) {
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        if (data.flags !== undefined) {
+            row.globalToolBar.showNavigationButtons = data.flags;
+        }
+        for (let i = 0; i < data.pages; ++i) {
+            row.push(pageComponent);
+        }
+        for (let i = 0; i < data.layers; ++i) {
+            row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
+        }
+        const bar = toolBarItem(row);
+        const back = backButton(bar);
+        const forward = forwardButton(bar);
+        tryCompare(back, "visible", data.back);
+        compare(forward.visible, data.forward);
+        compare(back.icon.name, "go-previous-symbolic");
+        compare(forward.icon.name, "go-next-symbolic");
+        if (data.layers > 0) {
+            compare(back.enabled, true);
+            mouseClick(back);
+            compare(row.layers.depth, 1);
+        }
+        // The separator needs the breadcrumb: never in this style.
+        compare(findItem(bar, item => item instanceof QQC2.ToolSeparator).visible, false);
+    }
+
+    function test_buttonsEnabled() {
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        row.push(pageComponent);
+        row.push(pageComponent);
+        row.push(pageComponent);
+        const bar = toolBarItem(row);
+        const back = backButton(bar);
+        const forward = forwardButton(bar);
+        // On the last page.
+        compare(forward.enabled, false);
+        compare(back.enabled, true);
+        mouseClick(back);
+        compare(row.currentIndex, 1);
+        compare(forward.enabled, true);
+        mouseClick(forward);
+        compare(row.currentIndex, 2);
+
+        // On the first page only while the view is scrolled away.
+        row.currentIndex = 0;
+        tryCompare(row.columnView, "contentX", 0);
+        compare(back.enabled, false);
+        row.columnView.contentX = 50;
+        compare(back.enabled, true);
+    }
+
+    function test_buttonsMirrored() {
+        Harness.setLayoutDirection(Qt.RightToLeft);
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        row.push(pageComponent);
+        row.push(pageComponent);
+        row.push(pageComponent);
+        const bar = toolBarItem(row);
+        compare(backButton(bar).icon.name, "go-previous-symbolic-rtl");
+        compare(forwardButton(bar).icon.name, "go-next-symbolic-rtl");
+    }
+
+    Component {
+        id: tallTitleComponent
+
+        Item {
+            objectName: "tallTitle"
+            implicitHeight: 10
+            Layout.preferredHeight: 100
+        }
+    }
+
+    // The menu button stands for a global drawer that is a menu.
+    Component {
+        id: menuDrawerComponent
+
+        T.Drawer {
+            property bool isMenu: true
+            property list<T.Action> actions: [someAction]
+        }
+    }
+
+    function test_menuButton() {
+        const window = createWindow(false);
+        window.pageStack.push(pageComponent);
+        const bar = toolBarItem(window.pageStack);
+        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        verify(menuButton);
+        compare(menuButton.visible, false);
+        compare(menuButton.Accessible.name, "Open menu");
+
+        const drawer = make(menuDrawerComponent, { parent: window.contentItem });
+        window.globalDrawer = drawer;
+        compare(menuButton.visible, true);
+        compare(menuButton.action.children.length, 1);
+        compare(bar.leftReservedSpace, menuButton.width);
+        drawer.isMenu = false;
+        compare(menuButton.visible, false);
+    }
+}
