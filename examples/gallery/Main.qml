@@ -8,6 +8,7 @@ ApplicationWindow {
 
     // Title and page of every entry of the gallery.
     readonly property list<QtObject> pages: [
+        GalleryEntry { title: "Cards"; page: Component { CardsPage {} } },
         GalleryEntry { title: "Dialogs"; page: Component { DialogsPage {} } },
         GalleryEntry { title: "Inline messages"; page: Component { MessagesPage {} } },
         GalleryEntry { title: "Subtitle delegates"; page: Component { DelegatesPage {} } },
@@ -27,8 +28,6 @@ ApplicationWindow {
     width: 1000
     height: 700
 
-    // No global tool bar: each page shows its own heading.
-    pageStack.globalToolBar.style: ApplicationHeaderStyle.None
     pageStack.initialPage: StartPage {
         entries: root.pages
         onEntryChosen: entry => root.showPage(entry)

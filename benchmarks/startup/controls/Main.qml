@@ -11,7 +11,7 @@ ApplicationWindow {
     height: 700
     title: "Tessaryn Gallery"
 
-    readonly property list<string> titles: ["Dialogs", "Inline messages", "Subtitle delegates", "Units",
+    readonly property list<string> titles: ["Cards", "Dialogs", "Inline messages", "Subtitle delegates", "Units",
         "Shadowed rectangles and images", "Separators and icons", "Columns"]
 
     header: ToolBar {

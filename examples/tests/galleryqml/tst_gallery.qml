@@ -56,7 +56,7 @@ TestCase {
     }
 
     function test_pages_data() {
-        return ["Dialogs", "Inline messages", "Subtitle delegates", "Units", "Shadowed rectangles and images",
+        return ["Cards", "Dialogs", "Inline messages", "Subtitle delegates", "Units", "Shadowed rectangles and images",
                 "Separators and icons", "Columns"].map(title => ({ tag: title, title: title }));
     }
 
@@ -113,5 +113,13 @@ TestCase {
         tryVerify(() => !findButton(page, "Clean up"));
         mouseClick(findButton(page, "Show every message"));
         tryVerify(() => findButton(page, "Clean up"));
+    }
+
+    function test_cardAction() {
+        const page = open("Cards");
+        // The first card's footer holds the page's "Like" action.
+        tryVerify(() => findButton(page, "Like"));
+        mouseClick(findButton(page, "Like"));
+        compare(page.likes, 1);
     }
 }
