@@ -15,6 +15,17 @@ using namespace Qt::StringLiterals;
 
 Q_IMPORT_QML_PLUGIN(PROBE_PLUGIN)
 
+// No platform plugin is installed here; the notice of that is left out.
+static QtMessageHandler defaultHandler = nullptr;
+
+static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"Failed to find a Tessaryn platform plugin"_s)) {
+        return;
+    }
+    defaultHandler(type, context, message);
+}
+
 // Microseconds on the system's monotonic clock, which the launcher reads too.
 static long long now()
 {
@@ -24,6 +35,7 @@ static long long now()
 int main(int argc, char *argv[])
 {
     const long long mainReached = now();
+    defaultHandler = qInstallMessageHandler(messageHandler);
     QGuiApplication app(argc, argv);
 
     QQmlEngine engine;
