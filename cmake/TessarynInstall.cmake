@@ -39,7 +39,9 @@ foreach(library IN LISTS tessaryn_libraries)
     if(library STREQUAL "TessarynPlatform")
         list(APPEND build_dirs "$<INSTALL_INTERFACE:${TESSARYN_INSTALL_INCLUDEDIR}/Platform>")
     endif()
-    set_target_properties(${library} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${build_dirs}")
+    if(build_dirs)
+        set_target_properties(${library} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${build_dirs}")
+    endif()
 endforeach()
 
 install(TARGETS ${tessaryn_libraries}
