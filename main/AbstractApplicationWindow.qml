@@ -12,9 +12,9 @@ QQC2.ApplicationWindow {
 
     property Item pageStack: null
     property bool controlsVisible: true
-    property T.Drawer globalDrawer: null
+    property OverlayDrawer globalDrawer: null
     property bool wideScreen: width >= Units.gridUnit * 60
-    property T.Drawer contextDrawer: null
+    property OverlayDrawer contextDrawer: null
     readonly property Item overlay: T.Overlay.overlay
     readonly property Action quitAction: quitActionObject
     // The page stack as this file sees it: a derived window that declares a

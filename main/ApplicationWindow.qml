@@ -7,9 +7,10 @@ AbstractApplicationWindow {
 
     readonly property alias pageStack: pageRow
 
-    // Room for one column beside the drawers.
+    // Room for one column beside the drawers; the system's context drawer
+    // only shows page actions and does not count.
     wideScreen: width >= pageRow.defaultColumnWidth
-                + (contextDrawer ? contextDrawer.width : 0)
+                + (contextDrawer && !(contextDrawer instanceof ContextDrawer) ? contextDrawer.width : 0)
                 + (globalDrawer ? globalDrawer.width : 0)
     __pageStack: pageRow
 

@@ -107,6 +107,9 @@ TP.OverlayDrawer {
                     if (edge === Qt.LeftEdge) {
                         return Qt.resolvedUrl("templates/private/MenuIcon.qml");
                     }
+                    if (edge === Qt.RightEdge && root instanceof ContextDrawer) {
+                        return Qt.resolvedUrl("templates/private/ContextIcon.qml");
+                    }
                     return "";
                 }
 

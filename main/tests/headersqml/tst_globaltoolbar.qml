@@ -26,6 +26,12 @@ TestCase {
             width: 400
             height: 600
             visible: true
+
+            // Made in the window's context, where applicationWindow() exists.
+            readonly property Component menuDrawerComponent: GlobalDrawer {
+                isMenu: true
+                actions: [someAction]
+            }
         }
     }
 
@@ -504,15 +510,6 @@ TestCase {
     }
 
     // The menu button stands for a global drawer that is a menu.
-    Component {
-        id: menuDrawerComponent
-
-        T.Drawer {
-            property bool isMenu: true
-            property list<T.Action> actions: [someAction]
-        }
-    }
-
     function test_menuButton() {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
@@ -522,7 +519,7 @@ TestCase {
         compare(menuButton.visible, false);
         compare(menuButton.Accessible.name, "Open menu");
 
-        const drawer = make(menuDrawerComponent, { parent: window.contentItem });
+        const drawer = make(window.menuDrawerComponent, { parent: window.overlay });
         window.globalDrawer = drawer;
         compare(menuButton.visible, true);
         compare(menuButton.action.children.length, 1);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.testsupport
@@ -20,6 +19,13 @@ TestCase {
         ApplicationWindow {
             header: QQC2.ToolBar {}
             footer: QQC2.ToolBar {}
+            // A drawer made here finds the window through applicationWindow();
+            // while peeking, an inline drawer keeps the position it is given.
+            property Component drawerComponent: OverlayDrawer {
+                width: 200
+                modal: false
+                peeking: true
+            }
         }
     }
 
@@ -29,6 +35,13 @@ TestCase {
         AbstractApplicationWindow {
             header: QQC2.ToolBar {}
             footer: QQC2.ToolBar {}
+            // A drawer made here finds the window through applicationWindow();
+            // while peeking, an inline drawer keeps the position it is given.
+            property Component drawerComponent: OverlayDrawer {
+                width: 200
+                modal: false
+                peeking: true
+            }
         }
     }
 
@@ -49,17 +62,6 @@ TestCase {
                 modal: false
             }
             pageStack.leftSidebar: globalDrawer
-        }
-    }
-
-    // Stand-ins for the drawers to come.
-    Component {
-        id: drawerComponent
-
-        T.Drawer {
-            width: 200
-            height: 200
-            modal: false
         }
     }
 
@@ -145,7 +147,7 @@ TestCase {
         }
         const window = createWindow(abstractWindowComponent);
         compare(window.LayoutMirroring.enabled, !!data.rightToLeft);
-        const drawer = make(drawerComponent, { modal: !!data.modal, edge: data.edge ?? Qt.LeftEdge });
+        const drawer = make(window.drawerComponent, { modal: !!data.modal, edge: data.edge ?? Qt.LeftEdge });
         window[data.drawer] = drawer;
         compare(drawer.parent, window.overlay);
         verify(window.overlay);
@@ -186,10 +188,10 @@ TestCase {
     function test_wideScreen(data) {
         const window = createWindow(windowComponent, { width: data.width });
         if (data.globalDrawer) {
-            window.globalDrawer = make(drawerComponent, { width: data.globalDrawer, modal: true });
+            window.globalDrawer = make(window.drawerComponent, { width: data.globalDrawer, modal: true });
         }
         if (data.contextDrawer) {
-            window.contextDrawer = make(drawerComponent, { width: data.contextDrawer, modal: true, edge: Qt.RightEdge });
+            window.contextDrawer = make(window.drawerComponent, { width: data.contextDrawer, modal: true, edge: Qt.RightEdge });
         }
         compare(window.wideScreen, data.wide);
     }

@@ -23,7 +23,13 @@ TestCase {
     Component {
         id: windowComponent
 
-        ApplicationWindow {}
+        ApplicationWindow {
+            // A context drawer that may show a handle; made here, it finds
+            // the window through applicationWindow().
+            property Component contextDrawerComponent: OverlayDrawer {
+                edge: Qt.RightEdge
+            }
+        }
     }
 
     Component {
@@ -55,17 +61,6 @@ TestCase {
         ColumnView {
             width: 400
             height: 400
-        }
-    }
-
-    // A context drawer as the drawers will be: it may show a handle.
-    Component {
-        id: contextDrawerComponent
-
-        T.Drawer {
-            property bool handleVisible: true
-
-            edge: Qt.RightEdge
         }
     }
 
@@ -148,7 +143,7 @@ TestCase {
         if (data.place === "row") {
             const window = createWindow(data.mobile);
             if (data.contextDrawer) {
-                window.contextDrawer = make(contextDrawerComponent, data.contextDrawer);
+                window.contextDrawer = make(window.contextDrawerComponent, data.contextDrawer);
             }
             // Made by the row from a URL, the page reaches the window.
             return window.pageStack.push(windowPage, properties);

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.vyx.tessaryn
+
+// One row of the context drawer: an action, its menu of children, or the
+// action's own display component. The drawer is found as root through the
+// context the row is created in.
+QQC2.ItemDelegate {
+    id: listItem
+
+    required property T.Action tAction
+    // tAction when it is an Action, typed by its base: that also takes an
+    // Action made by another engine.
+    readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+    readonly property bool isSeparator: kAction ? (kAction as Action).separator : false
+    readonly property bool isExpandable: kAction ? (kAction as Action).expandible : false
+
+    checked: (tAction ? tAction.checked : false) || actionsMenu.visible
+    highlighted: checked
+    icon.name: tAction ? tAction.icon.name : ""
+    text: {
+        if (!tAction) {
+            return "";
+        }
+        return tAction.text !== "" ? tAction.text : (kAction ? (kAction as Action).tooltip : "");
+    }
+    // qmllint disable unqualified
+    hoverEnabled: (!isExpandable || root.collapsed) && !Settings.tabletMode && !isSeparator
+    // qmllint enable unqualified
+    font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
+    // An expandible action's row is a section title.
+    enabled: !isExpandable && (tAction ? tAction.enabled : false)
+    visible: kAction ? (kAction as Action).visible : true
+    opacity: enabled || isExpandable ? 1 : 0.6
+
+    Accessible.onPressAction: listItem.clicked()
+
+    onPressed: {
+        if (kAction && (kAction as Action).children.length > 0) {
+            actionsMenu.open();
+        }
+    }
+    onClicked: {
+        if (!kAction || (kAction as Action).children.length === 0) {
+            // qmllint disable unqualified
+            root.drawerOpen = false;
+            // qmllint enable unqualified
+        }
+        if (tAction) {
+            tAction.trigger();
+        }
+    }
+
+    // Across the row, centred.
+    Separator {
+        id: separatorAction
+
+        visible: listItem.isSeparator && displayLoader.status !== Loader.Ready
+        width: parent.width
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    ActionsMenu {
+        id: actionsMenu
+
+        actions: listItem.kAction ? (listItem.kAction as Action).children : []
+        submenuComponent: ActionsMenu {}
+        // Above the row on mobile, below it otherwise.
+        y: Settings.isMobile ? -height : listItem.height
+    }
+
+    Loader {
+        id: displayLoader
+
+        // Shows the loaded component in place of the row's own children. The
+        // style creates the background late, after the loader: every other
+        // child counts.
+        function showLoaded() {
+            const ready = status === Loader.Ready;
+            for (const child of listItem.children) {
+                if (child !== displayLoader && child !== separatorAction) {
+                    child.visible = !ready;
+                }
+            }
+            visible = ready;
+        }
+
+        anchors.fill: parent
+        sourceComponent: listItem.kAction ? (listItem.kAction as Action).displayComponent : null
+
+        onStatusChanged: showLoaded()
+        Component.onCompleted: showLoaded()
+    }
+}
