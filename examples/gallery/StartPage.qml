@@ -8,7 +8,7 @@ import org.vyx.tessaryn
 Page {
     id: startPage
 
-    required property list<QtObject> entries
+    required property list<GalleryEntry> entries
 
     signal entryChosen(GalleryEntry entry)
     signal notificationRequested()

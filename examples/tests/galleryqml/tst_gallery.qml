@@ -26,6 +26,20 @@ TestCase {
         return null;
     }
 
+    // The global drawer's row of the action titled text.
+    function findRow(item, text) {
+        for (const child of item.children) {
+            if (child.tAction && child.tAction.text === text && child.visible) {
+                return child;
+            }
+            const found = findRow(child, text);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
     function init() {
         failOnWarning(/.?/);
         Harness.useShortDurations(1);
@@ -121,5 +135,46 @@ TestCase {
         tryVerify(() => findButton(page, "Like"));
         mouseClick(findButton(page, "Like"));
         compare(page.likes, 1);
+    }
+
+    // Every page from the global drawer, the last four through its sub-menu.
+    function test_globalDrawer_data() {
+        const menu = "Primitives and layouts";
+        return [
+            { tag: "cards", title: "Cards" },
+            { tag: "dialogs", title: "Dialogs" },
+            { tag: "messages", title: "Inline messages" },
+            { tag: "delegates", title: "Subtitle delegates" },
+            { tag: "units", menu: menu, title: "Units" },
+            { tag: "shapes", menu: menu, title: "Shadowed rectangles and images" },
+            { tag: "icons", menu: menu, title: "Separators and icons" },
+            { tag: "columns", menu: menu, title: "Columns" },
+        ];
+    }
+
+    function test_globalDrawer(data) {
+        const drawer = gallery.globalDrawer;
+        drawer.open();
+        tryCompare(drawer, "position", 1);
+        if (data.menu) {
+            tryVerify(() => findRow(drawer.contentItem, data.menu));
+            mouseClick(findRow(drawer.contentItem, data.menu));
+            // The sub-menu's level replaces the first one.
+            tryVerify(() => !findRow(drawer.contentItem, data.menu));
+        }
+        tryVerify(() => findRow(drawer.contentItem, data.title));
+        mouseClick(findRow(drawer.contentItem, data.title));
+        tryCompare(gallery.pageStack, "depth", 2);
+        compare(gallery.pageStack.currentItem.title, data.title);
+        tryCompare(drawer, "position", 0);
+    }
+
+    // The context drawer follows the current page's actions.
+    function test_contextDrawer() {
+        const page = open("Dialogs");
+        tryCompare(gallery.contextDrawer, "actions", page.actions);
+        open("Cards");
+        tryCompare(gallery.contextDrawer.actions, "length", 1);
+        compare(gallery.contextDrawer.actions[0].text, "Like");
     }
 }
