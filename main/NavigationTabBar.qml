@@ -1,0 +1,173 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQml
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.vyx.tessaryn
+
+// A bar of page-navigation tabs, one per visible action, usually the
+// window's footer.
+QQC2.ToolBar {
+    id: root
+
+    property list<T.Action> actions
+
+    readonly property list<T.Action> visibleActions: actions.filter(action => {
+        if (action instanceof Action) {
+            return action.visible;
+        }
+        return action !== null;
+    })
+
+    // At least five slots, so that a few tabs do not stretch over a wide window.
+    property real maximumContentWidth: Units.gridUnit * 5 * Math.max(visibleActions.length, 5)
+
+    property int currentIndex: tabGroup.checkedButton && tabGroup.buttons.length > 0
+                               ? _tabIndex(tabGroup.checkedButton)
+                               : -1
+
+    readonly property int count: tabGroup.buttons.length
+    readonly property alias tabGroup: tabGroup
+
+    // Every visible child of the row counts while the row holds a width per
+    // button of at least three quarters of its height, the first one always.
+    property real buttonWidth: {
+        const rowWidth = rowLayout.width;
+        const minimumWidth = rowLayout.height * 0.75;
+        let buttons = 0;
+        for (const child of rowLayout.visibleChildren) {
+            if (rowWidth / buttons >= minimumWidth && child instanceof T.AbstractButton) {
+                ++buttons;
+            }
+        }
+        return Math.round(rowWidth / buttons);
+    }
+
+    // The group's order is the row's, so a button's place in it is its
+    // tabIndex, for buttons of any type.
+    function _tabIndex(button: T.AbstractButton): int {
+        const buttons = tabGroup.buttons;
+        for (let i = 0; i < buttons.length; ++i) {
+            if (buttons[i] === button) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    onCurrentIndexChanged: {
+        if (currentIndex === -1) {
+            if (tabGroup.checkState !== Qt.Unchecked) {
+                tabGroup.checkState = Qt.Unchecked;
+            }
+            return;
+        }
+        if (!tabGroup.checkedButton || _tabIndex(tabGroup.checkedButton) !== currentIndex) {
+            const button = tabGroup.buttons[currentIndex] as T.AbstractButton;
+            if (!button) {
+                return;
+            }
+                if (button.action) {
+                button.action.trigger();
+            } else {
+                button.toggle();
+            }
+        }
+    }
+
+    spacing: 0
+    padding: 0
+    topPadding: undefined
+    leftPadding: undefined
+    rightPadding: undefined
+    bottomPadding: undefined
+    verticalPadding: undefined
+    // Floor: rounding would make the row jump by a pixel while resizing.
+    horizontalPadding: Math.floor(Math.max(0, width - maximumContentWidth) / 2)
+    contentWidth: Math.ceil(Math.min(availableWidth, maximumContentWidth))
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+
+    position: {
+        if (QQC2.ApplicationWindow.window?.footer === root) {
+            return QQC2.ToolBar.Footer;
+        }
+        const parentItem = parent as Item;
+        if (parentItem) {
+            if ((parentItem as T.Page)?.footer === root) {
+                return QQC2.ToolBar.Footer;
+            }
+            const grandParent = parentItem.parent;
+            if ((grandParent as T.Page)?.footer === parentItem) {
+                return QQC2.ToolBar.Footer;
+            }
+        }
+        return QQC2.ToolBar.Header;
+    }
+
+    contentItem: Row {
+        id: rowLayout
+
+        spacing: root.spacing
+    }
+
+    T.ButtonGroup {
+        id: tabGroup
+
+        exclusive: true
+        buttons: Array.prototype.filter.call(rowLayout.children, child => child instanceof T.AbstractButton)
+
+        onCheckedButtonChanged: {
+            if (!checkedButton) {
+                return;
+            }
+            const index = root._tabIndex(checkedButton);
+            if (root.currentIndex !== index) {
+                root.currentIndex = index;
+            }
+        }
+    }
+
+    // A repeater, not an instantiator: buttons an instantiator destroyed
+    // stayed registered in the group.
+    Repeater {
+        id: instantiator
+
+        model: root.visibleActions
+
+        // A tab on its way out keeps its place in the group until it is
+        // gone: without its action, the group unchecking it when the new
+        // tab takes over cannot uncheck the action as well.
+        onItemRemoved: (index, item) => {
+            (item as T.AbstractButton).action = null;
+        }
+
+        delegate: NavigationTabButton {
+            id: delegate
+
+            required property T.Action modelData
+
+            parent: root.contentItem
+            action: modelData
+            width: root.buttonWidth
+
+            // A tab whose action is not checkable could never be checked.
+            onActionChanged: {
+                if (action) {
+                    action.checkable = true;
+                }
+            }
+            Component.onCompleted: {
+                if (action) {
+                    action.checkable = true;
+                }
+            }
+
+            Theme.textColor: root.Theme.textColor
+            Theme.backgroundColor: root.Theme.backgroundColor
+            Theme.highlightColor: root.Theme.highlightColor
+        }
+    }
+}

@@ -1,0 +1,292 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import QtTest
+import org.vyx.tessaryn
+import org.vyx.tessaryn.testsupport
+
+TestCase {
+    id: testCase
+    name: "NavigationTabBar"
+    width: 1200
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: barComponent
+        NavigationTabBar {}
+    }
+
+    Component {
+        id: actionComponent
+        Action {}
+    }
+
+    Component {
+        id: plainActionComponent
+        QQC2.Action {}
+    }
+
+    Component {
+        id: windowComponent
+        QQC2.ApplicationWindow {
+            width: 400
+            height: 300
+            visible: true
+            footer: NavigationTabBar {}
+        }
+    }
+
+    Component {
+        id: pageFooterComponent
+        QQC2.Page {
+            width: 400
+            height: 300
+            footer: NavigationTabBar {}
+        }
+    }
+
+    Component {
+        id: nestedFooterComponent
+        QQC2.Page {
+            width: 400
+            height: 300
+            footer: Item {
+                implicitHeight: 60
+                NavigationTabBar {}
+            }
+        }
+    }
+
+    Component {
+        id: pageHeaderComponent
+        QQC2.Page {
+            width: 400
+            height: 300
+            header: NavigationTabBar {}
+        }
+    }
+
+    Component {
+        id: ownButtonComponent
+        T.TabButton {}
+    }
+
+    SignalSpy {
+        id: triggeredSpy
+        signalName: "triggered"
+    }
+
+    SignalSpy {
+        id: clickedSpy
+        signalName: "clicked"
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        triggeredSpy.clear()
+        clickedSpy.clear()
+        Harness.reset()
+    }
+
+    function makeActions(n) {
+        const actions = []
+        for (let i = 0; i < n; ++i) {
+            actions.push(createTemporaryObject(actionComponent, testCase, { text: "Tab " + i }))
+        }
+        return actions
+    }
+
+    function tabs(bar) {
+        return bar.contentItem.children.filter(child => child instanceof NavigationTabButton)
+    }
+
+    function makeBar(n, properties) {
+        const props = Object.assign({ actions: makeActions(n) }, properties)
+        const bar = createTemporaryObject(barComponent, testCase, props)
+        verify(bar)
+        return bar
+    }
+
+    function test_widths_data() {
+        return [
+            { tag: "wide", width: 1000, padding: 275, row: 450, tab: 150 },
+            { tag: "narrow", width: 320, padding: 0, row: 320, tab: 107 },
+            { tag: "odd surplus", width: 1001, padding: 275, row: 451, tab: 150 },
+            { tag: "exactly the maximum", width: 450, padding: 0, row: 450, tab: 150 },
+        ]
+    }
+
+    function test_widths(data) {
+        const bar = makeBar(3, { width: data.width, height: 60 })
+        compare(bar.maximumContentWidth, 450)
+        compare(bar.leftPadding, data.padding)
+        compare(bar.rightPadding, data.padding)
+        compare(bar.contentItem.width, data.row)
+        compare(bar.contentItem.x, data.padding)
+        compare(bar.buttonWidth, data.tab)
+        const buttons = tabs(bar)
+        compare(buttons.length, 3)
+        for (const button of buttons)
+            compare(button.width, data.tab)
+        compare(bar.topPadding, 0)
+        compare(bar.bottomPadding, 0)
+    }
+
+    function test_narrowBarCountsOneMoreThanFits() {
+        const bar = makeBar(8, { width: 300, height: 60 })
+        compare(bar.contentItem.width, 300)
+        compare(bar.contentItem.height, 60)
+        compare(bar.buttonWidth, 43)
+        const buttons = tabs(bar)
+        compare(buttons.length, 8)
+        compare(buttons[6].x, 6 * 43)
+        verify(buttons[7].x >= bar.contentItem.width)
+    }
+
+    function test_visibleActions() {
+        const shown = makeActions(2)
+        const hidden = createTemporaryObject(actionComponent, testCase, { text: "Hidden", visible: false })
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = [shown[0], null, hidden, shown[1]]
+        compare(bar.visibleActions.length, 2)
+        compare(bar.count, 2)
+        compare(tabs(bar).length, 2)
+        compare(bar.maximumContentWidth, Units.gridUnit * 25)
+
+        hidden.visible = true
+        compare(bar.count, 3)
+        compare(bar.visibleActions[1], hidden)
+
+        const plain = createTemporaryObject(plainActionComponent, testCase, { text: "Plain" })
+        bar.actions = makeActions(5).concat([plain])
+        compare(bar.count, 6)
+        compare(bar.maximumContentWidth, Units.gridUnit * 30)
+    }
+
+    function test_noActions() {
+        const bar = makeBar(0, { width: 600, height: 60 })
+        compare(bar.count, 0)
+        compare(bar.currentIndex, -1)
+        compare(bar.maximumContentWidth, Units.gridUnit * 25)
+        verify(!isFinite(bar.buttonWidth))
+    }
+
+    function test_tabsMakeActionsCheckable() {
+        const actions = makeActions(2)
+        actions[0].checkable = false
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = actions
+        verify(actions[0].checkable)
+        verify(actions[1].checkable)
+        // A rebuild keeps the checked tab.
+        actions[1].checked = true
+        compare(bar.currentIndex, 1)
+        bar.actions = actions.concat(makeActions(1))
+        verify(tabs(bar)[1].checked)
+        compare(bar.currentIndex, 1)
+    }
+
+    function test_currentIndex() {
+        const actions = makeActions(3)
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = actions
+        compare(bar.currentIndex, -1)
+        actions[0].checked = true
+        compare(bar.currentIndex, 0)
+
+        // Setting an unchecked tab triggers its action and clicks the tab.
+        const buttons = tabs(bar)
+        triggeredSpy.target = actions[2]
+        clickedSpy.target = buttons[2]
+        bar.currentIndex = 2
+        compare(triggeredSpy.count, 1)
+        compare(clickedSpy.count, 1)
+        verify(buttons[2].checked)
+        verify(actions[2].checked)
+        verify(!buttons[0].checked)
+        verify(!actions[0].checked)
+
+        // Out of range: nothing else changes.
+        bar.currentIndex = 7
+        compare(bar.currentIndex, 7)
+        verify(buttons[2].checked)
+
+        // -1 unchecks.
+        bar.currentIndex = -1
+        compare(bar.tabGroup.checkedButton, null)
+        verify(!actions[2].checked)
+        compare(bar.currentIndex, -1)
+    }
+
+    function test_clickingTabs() {
+        const actions = makeActions(3)
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = actions
+        const buttons = tabs(bar)
+        triggeredSpy.target = actions[1]
+        waitForItemPolished(bar.contentItem)
+        mouseClick(buttons[1])
+        compare(bar.currentIndex, 1)
+        verify(actions[1].checked)
+        compare(triggeredSpy.count, 1)
+        // The checked tab stays checked, its action triggers again.
+        mouseClick(buttons[1])
+        verify(buttons[1].checked)
+        compare(bar.currentIndex, 1)
+        compare(triggeredSpy.count, 2)
+        mouseClick(buttons[0])
+        compare(bar.currentIndex, 0)
+        verify(!actions[1].checked)
+    }
+
+    function test_disabledActionKeepsIndex() {
+        const actions = makeActions(2)
+        actions[1].enabled = false
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = actions
+        bar.currentIndex = 1
+        compare(bar.currentIndex, 1)
+        verify(!tabs(bar)[1].checked)
+    }
+
+    function test_ownButtonsJoinTheGroup() {
+        const bar = makeBar(2, { width: 600, height: 60 })
+        const own = createTemporaryObject(ownButtonComponent, bar.contentItem,
+                                          { text: "Own", visible: false })
+        verify(own)
+        compare(bar.count, 3)
+        compare(bar.tabGroup.buttons[2], own)
+        // Hidden buttons do not share the row.
+        compare(bar.buttonWidth, 225)
+        bar.currentIndex = 2
+        verify(own.checked)
+    }
+
+    function test_position_data() {
+        return [
+            { tag: "window footer", component: windowComponent, footer: true },
+            { tag: "page footer", component: pageFooterComponent, footer: true },
+            { tag: "nested in a page footer", component: nestedFooterComponent, footer: true },
+            { tag: "page header", component: pageHeaderComponent, footer: false },
+        ]
+    }
+
+    function test_position(data) {
+        const holder = createTemporaryObject(data.component, testCase)
+        verify(holder)
+        let bar = data.component === nestedFooterComponent ? holder.footer.children[0]
+                  : data.component === pageHeaderComponent ? holder.header : holder.footer
+        verify(bar instanceof NavigationTabBar)
+        compare(bar.position, data.footer ? T.ToolBar.Footer : T.ToolBar.Header)
+    }
+
+    function test_loose() {
+        const bar = makeBar(1)
+        compare(bar.position, T.ToolBar.Header)
+    }
+}
