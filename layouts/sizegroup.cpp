@@ -2,7 +2,8 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
+
+#include <QtQuickLayouts/private/qquicklayout_p.h>
 
 #include <algorithm>
 
@@ -113,24 +114,26 @@ void SizeGroup::equalizeSizes(Mode dimension)
         }
     }
 
-    // Writing the attached Layout properties needs the names resolved in the
-    // item's own QML context, which also creates the attached object. The
-    // writes run bindings that may change the members, hence the copy.
+    // The attached Layout object is reached through its type, so a member
+    // declared in a file that does not import QtQuick.Layouts gets its size
+    // too. The writes run bindings that may change the members, hence the
+    // copy.
     const QList<Member> members = m_members;
     for (const Member &member : members) {
         QQuickItem *item = member.item;
-        if (!item || !qmlEngine(item)) {
+        if (!item || !qmlEngine(item) || !qmlContext(item)) {
             continue;
         }
-        QQmlContext *context = qmlContext(item);
-        if (!context) {
+        auto *layout = qobject_cast<QQuickLayoutAttached *>(qmlAttachedPropertiesObject<QQuickLayout>(item, true));
+        if (!layout) {
             continue;
         }
         if (width) {
-            QQmlProperty(item, u"Layout.preferredWidth"_s, context).write(maxWidth);
+            layout->setPreferredWidth(maxWidth);
         }
-        if (height) {
-            QQmlProperty(item, u"Layout.preferredHeight"_s, context).write(maxHeight);
+        // The width write may have destroyed the item.
+        if (height && member.item) {
+            layout->setPreferredHeight(maxHeight);
         }
     }
 }

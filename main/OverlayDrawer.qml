@@ -154,7 +154,7 @@ TP.OverlayDrawer {
                 }
                 // Declared by the drawers that have a header.
                 const header = Reflect.get(root, "header") ?? null;
-                if (header instanceof T.ToolBar) {
+                if (header instanceof T.ToolBar || header instanceof TP.AbstractApplicationHeader) {
                     return true;
                 }
                 const content = root.contentItem;

@@ -1,5 +1,7 @@
 #include "basictheme_p.h"
 
+#include <QList>
+#include <QPointer>
 #include <QQmlEngine>
 
 #include "basicthemedefinition.h"
@@ -83,13 +85,70 @@ BasicThemeDefinition *definitionFor(const BasicTheme *theme)
 }
 }
 
+// While a definition is applied, one write after the other, each changed
+// colour reaches every theme sharing the record: the themes hand the change
+// to the style's QML once the whole application is done, with the final
+// colours, instead of once per colour.
+class DefinitionApplication
+{
+public:
+    DefinitionApplication()
+    {
+        ++s_depth;
+    }
+
+    ~DefinitionApplication()
+    {
+        if (--s_depth > 0 || s_queued.isEmpty()) {
+            return;
+        }
+        // Syncing runs QML handlers, which may apply definitions again.
+        QList<QPointer<BasicTheme>> queued;
+        queued.swap(s_queued);
+        for (const QPointer<BasicTheme> &theme : std::as_const(queued)) {
+            if (theme) {
+                theme->m_syncQueued = false;
+                theme->sync();
+            }
+        }
+    }
+
+    Q_DISABLE_COPY_MOVE(DefinitionApplication)
+
+    // Whether theme's sync waits for the running application to end.
+    static bool queue(BasicTheme *theme)
+    {
+        if (s_depth == 0) {
+            return false;
+        }
+        if (!theme->m_syncQueued) {
+            theme->m_syncQueued = true;
+            s_queued.append(theme);
+        }
+        return true;
+    }
+
+private:
+    static inline int s_depth = 0;
+    static inline QList<QPointer<BasicTheme>> s_queued;
+};
+
 BasicTheme::BasicTheme(QObject *parent)
     : PlatformTheme(parent)
 {
     if (BasicThemeInstance *instance = BasicThemeInstance::self()) {
         instance->add(this);
     }
-    applyDefinition();
+    // A fresh record of its own gets what the first one got.
+    QuietConstructionWrites quiet(this);
+    BasicThemeInstance *instance = quiet.isActive() ? BasicThemeInstance::self() : nullptr;
+    const FreshRecordContents *fresh = instance ? instance->freshContents(colorSet(), colorGroup()) : nullptr;
+    if (!fresh || !quiet.replay(*fresh)) {
+        applyDefinition();
+        if (instance) {
+            instance->setFreshContents(quiet.contents());
+        }
+    }
 }
 
 BasicTheme::~BasicTheme()
@@ -107,6 +166,7 @@ void BasicTheme::applyDefinition()
         return;
     }
 
+    const DefinitionApplication application;
     const SetColors set = colorsForSet(definition, colorSet());
     setTextColor(adjustForColorGroup(set.text));
     setBackgroundColor(adjustForColorGroup(set.background));
@@ -151,12 +211,19 @@ QColor BasicTheme::adjustForColorGroup(const QColor &color) const
     }
 }
 
+void BasicTheme::sync()
+{
+    if (BasicThemeDefinition *definition = definitionFor(this)) {
+        definition->syncToQml(this);
+    }
+}
+
 bool BasicTheme::event(QEvent *event)
 {
     const int type = event->type();
     if (type == ColorChangedEvent::type || type == FontChangedEvent::type) {
-        if (BasicThemeDefinition *definition = definitionFor(this)) {
-            definition->syncToQml(this);
+        if (!DefinitionApplication::queue(this)) {
+            sync();
         }
     } else if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type) {
         applyDefinition();

@@ -25,9 +25,13 @@ protected:
 
 private:
     QColor adjustForColorGroup(const QColor &color) const;
+    void sync();
 
     friend class BasicThemeInstance;
+    friend class DefinitionApplication;
     qsizetype m_instanceIndex = -1;
+    // Queued to sync once the running definition application ends.
+    bool m_syncQueued = false;
 };
 
 }

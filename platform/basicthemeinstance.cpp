@@ -87,6 +87,22 @@ BasicThemeDefinition *BasicThemeInstance::definitionFor(QQmlEngine *engine)
     return m_definition.get();
 }
 
+const FreshRecordContents *BasicThemeInstance::freshContents(PlatformTheme::ColorSet colorSet, PlatformTheme::ColorGroup colorGroup) const
+{
+    if (!m_freshContents || m_freshContents->colorSet != colorSet || m_freshContents->colorGroup != colorGroup) {
+        return nullptr;
+    }
+    return &*m_freshContents;
+}
+
+void BasicThemeInstance::setFreshContents(FreshRecordContents contents)
+{
+    // Only the loaded definition stays; the built-in one gives way to it.
+    if (m_definition) {
+        m_freshContents = std::move(contents);
+    }
+}
+
 std::unique_ptr<BasicThemeDefinition> BasicThemeInstance::load(QQmlEngine *engine)
 {
     const QUrl url = StyleSelector::componentUrl(u"Theme.qml"_s);
@@ -126,6 +142,8 @@ BasicThemeDefinition *BasicThemeInstance::builtinDefinition()
 
 void BasicThemeInstance::applyToAll()
 {
+    // The definition changed, or was loaded.
+    m_freshContents.reset();
     // Applying runs QML handlers, which may create or destroy themes.
     QVarLengthArray<QPointer<BasicTheme>, 16> themes;
     themes.reserve(qsizetype(m_themes.size()));

@@ -4,7 +4,10 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platformthemedata_p.h"
 
 class QQmlEngine;
 
@@ -38,6 +41,11 @@ public:
     // the loaded one once it exists.
     BasicThemeDefinition *definitionFor(QQmlEngine *engine);
 
+    // What applying the loaded definition wrote into a fresh record of the
+    // colour set and group, while the definition stays as it was.
+    const FreshRecordContents *freshContents(PlatformTheme::ColorSet colorSet, PlatformTheme::ColorGroup colorGroup) const;
+    void setFreshContents(FreshRecordContents contents);
+
 private:
     std::unique_ptr<BasicThemeDefinition> load(QQmlEngine *engine);
     BasicThemeDefinition *builtinDefinition();
@@ -48,6 +56,7 @@ private:
     std::unique_ptr<BasicThemeDefinition> m_definition;
     std::unique_ptr<BasicThemeDefinition> m_builtin;
     bool m_loading = false;
+    std::optional<FreshRecordContents> m_freshContents;
 };
 
 }

@@ -1,12 +1,14 @@
 #include "platformtheme.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <deque>
 
 #include "basictheme_p.h"
@@ -253,6 +255,9 @@ public:
     bool pendingColorSignals = false;
     bool pendingChildWalk = false;
     bool useAlternateBackgroundColor = false;
+    // Writes go into the record unannounced (QuietConstructionWrites).
+    bool quietWrites = false;
+    bool quietColorChanged = false;
     PlatformTheme::ColorSet requestedColorSet = PlatformTheme::Window;
     PlatformTheme::ColorGroup requestedColorGroup = PlatformTheme::Active;
 };
@@ -280,6 +285,10 @@ void PlatformThemePrivate::writeColor(PlatformTheme *q, int index, const QColor 
     data->colors[index] = color;
     if (hasPaletteRoles(index)) {
         writePaletteRoles(data->palette, index, color);
+    }
+    if (quietWrites) {
+        quietColorChanged = true;
+        return;
     }
     notifyWatchers(data, q, before, color);
 }
@@ -457,6 +466,70 @@ void PlatformThemePrivate::compact(PlatformThemeData *record)
 bool ownsThemeRecord(const PlatformTheme *theme)
 {
     return theme->d->owns(theme);
+}
+
+QuietConstructionWrites::QuietConstructionWrites(PlatformTheme *theme)
+{
+    PlatformThemePrivate *d = theme->d.get();
+    if (d->quietWrites || !d->owns(theme) || (theme->parent() && existingTheme(theme->parent()) == theme)) {
+        return;
+    }
+    for (const PlatformTheme *watcher : d->data->watchers) {
+        if (watcher && watcher != theme) {
+            return;
+        }
+    }
+    m_theme = theme;
+    d->quietWrites = true;
+    d->quietColorChanged = false;
+}
+
+FreshRecordContents QuietConstructionWrites::contents() const
+{
+    Q_ASSERT(m_theme);
+    const PlatformThemeData &record = *m_theme->d->data;
+    return {record.colorSet,
+            record.colorGroup,
+            record.colors,
+            record.implementationColors,
+            record.defaultFont,
+            record.smallFont,
+            record.palette,
+            QGuiApplication::palette().cacheKey()};
+}
+
+bool QuietConstructionWrites::replay(const FreshRecordContents &contents)
+{
+    if (!m_theme) {
+        return false;
+    }
+    PlatformThemeData &record = *m_theme->d->data;
+    const bool fresh = std::none_of(record.colors.cbegin(), record.colors.cend(), [](const QColor &color) {
+        return color.isValid();
+    });
+    if (!fresh || record.colorSet != contents.colorSet || record.colorGroup != contents.colorGroup
+        || QGuiApplication::palette().cacheKey() != contents.applicationPalette) {
+        return false;
+    }
+    record.colors = contents.colors;
+    record.implementationColors = contents.implementationColors;
+    record.defaultFont = contents.defaultFont;
+    record.smallFont = contents.smallFont;
+    record.palette = contents.palette;
+    m_theme->d->quietColorChanged = true;
+    return true;
+}
+
+QuietConstructionWrites::~QuietConstructionWrites()
+{
+    if (!m_theme) {
+        return;
+    }
+    PlatformThemePrivate *d = m_theme->d.get();
+    d->quietWrites = false;
+    if (d->quietColorChanged) {
+        d->scheduleColorSignals(m_theme);
+    }
 }
 
 PlatformTheme::PlatformTheme(QObject *parent)
@@ -971,7 +1044,9 @@ void PlatformTheme::setDefaultFont(const QFont &font)
     }
     const QFont before = d->data->defaultFont;
     d->data->defaultFont = font;
-    notifyWatchers(d->data, this, before, font);
+    if (!d->quietWrites) {
+        notifyWatchers(d->data, this, before, font);
+    }
 }
 
 QFont PlatformTheme::smallFont() const
@@ -986,7 +1061,9 @@ void PlatformTheme::setSmallFont(const QFont &font)
     }
     const QFont before = d->data->smallFont;
     d->data->smallFont = font;
-    notifyWatchers(d->data, this, before, font);
+    if (!d->quietWrites) {
+        notifyWatchers(d->data, this, before, font);
+    }
 }
 
 QPalette PlatformTheme::palette() const

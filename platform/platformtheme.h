@@ -16,6 +16,7 @@ namespace Tessaryn::Platform
 {
 class TESSARYNPLATFORM_EXPORT PlatformThemeData;
 class PlatformThemePrivate;
+class QuietConstructionWrites;
 
 // The theme of one object, reached from QML as the attached Theme. A theme
 // either owns a shared record of colours and fonts or, while it inherits,
@@ -232,6 +233,7 @@ private:
 
     friend class PlatformThemePrivate;
     friend bool ownsThemeRecord(const PlatformTheme *theme);
+    friend class QuietConstructionWrites;
     const std::unique_ptr<PlatformThemePrivate> d;
 };
 

@@ -71,6 +71,47 @@ public:
 // Whether theme owns the record it uses, so that its writes take effect.
 bool ownsThemeRecord(const PlatformTheme *theme);
 
+// What a theme implementation wrote into a fresh record, to be copied into
+// the next fresh record instead of written colour by colour again.
+struct FreshRecordContents {
+    PlatformTheme::ColorSet colorSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
+    ThemeColors colors;
+    ThemeColors implementationColors;
+    QFont defaultFont;
+    QFont smallFont;
+    QPalette palette;
+    // The application palette the record's palette started from.
+    qint64 applicationPalette = 0;
+};
+
+// Within its scope, the colour and font writes of a theme that is being
+// constructed go into its record without events: the theme is not attached
+// to its object yet and nothing else watches the fresh record, so the events
+// would reach only the theme itself, whose colour signals are queued anyway.
+// Outside those conditions it does nothing.
+class QuietConstructionWrites
+{
+public:
+    explicit QuietConstructionWrites(PlatformTheme *theme);
+    ~QuietConstructionWrites();
+    Q_DISABLE_COPY_MOVE(QuietConstructionWrites)
+
+    bool isActive() const
+    {
+        return m_theme;
+    }
+
+    // The record as the writes left it; only while active.
+    FreshRecordContents contents() const;
+    // Copies contents into the record, if it is a fresh one of the same
+    // colour set and group, on the same application palette.
+    bool replay(const FreshRecordContents &contents);
+
+private:
+    PlatformTheme *m_theme = nullptr;
+};
+
 }
 
 #endif

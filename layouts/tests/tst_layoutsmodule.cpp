@@ -43,6 +43,7 @@ private Q_SLOTS:
             u"depends QtQuick"_s,
             u"depends org.vyx.tessaryn.platform"_s,
             u"prefer :/qt/qml/org/vyx/tessaryn/layouts/"_s,
+            u"FormLayout 2.0 FormLayout.qml"_s,
         };
         QCOMPARE(Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn.layouts"_s), expected);
 

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -479,6 +480,38 @@ private Q_SLOTS:
             QCOMPARE(MemoryAccessManager::requests.load(), 1);
             delete page;
         }
+    }
+
+    // A page pool action pushes a remote page, made with its properties,
+    // once the pool has loaded it.
+    void actionPushesRemotePage()
+    {
+        writeFile(u"action.qml"_s,
+                  "import QtQuick\n"
+                  "import org.vyx.tessaryn\n"
+                  "Item {\n"
+                  "    property alias row: row\n"
+                  "    property alias action: action\n"
+                  "    PageRow { id: row }\n"
+                  "    PagePool { id: pool }\n"
+                  "    PagePoolAction { id: action; page: \"http://pages.test/Remote.qml\"\n"
+                  "        initialProperties: ({ version: 7 }); pagePool: pool; pageStack: row }\n"
+                  "}\n");
+        // The first page row of the process looks for the style's plugin.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Failed to find a Tessaryn platform plugin"_s));
+        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path(u"action.qml"_s)));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *row = root->property("row").value<QObject *>();
+        auto *action = root->property("action").value<QObject *>();
+        QMetaObject::invokeMethod(action, "trigger", Q_ARG(QObject *, nullptr));
+        QCOMPARE(row->property("depth").toInt(), 0);
+        s_repliesReleased = true;
+        QTRY_COMPARE(row->property("depth").toInt(), 1);
+        auto *page = row->property("currentItem").value<QQuickItem *>();
+        QVERIFY(page);
+        QCOMPARE(page->property("version").toInt(), 7);
+        QCOMPARE(MemoryAccessManager::requests.load(), 1);
     }
 
     // The collector owns what went to the callback.

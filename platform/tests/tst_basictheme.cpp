@@ -171,7 +171,11 @@ private Q_SLOTS:
                                  "    readonly property Item dark: Item { Material.theme: Material.Dark }\n"
                                  "    readonly property QtObject lightMaterial: light.Material\n"
                                  "    readonly property QtObject darkMaterial: dark.Material\n"
-                                 "    readonly property Item synced: Item { Theme.inherit: false }\n"
+                                 "    readonly property Item synced: Item {\n"
+                                 "        property list<color> backgroundsSeen\n"
+                                 "        Theme.inherit: false\n"
+                                 "        Material.onForegroundChanged: backgroundsSeen.push(Theme.backgroundColor)\n"
+                                 "    }\n"
                                  "    readonly property QtObject syncedMaterial: synced.Material\n"
                                  "}\n");
         QVERIFY(root);
@@ -200,7 +204,14 @@ private Q_SLOTS:
         QObject *synced = child(root.get(), "synced");
         QObject *syncedMaterial = child(root.get(), "syncedMaterial");
         PlatformTheme *syncedTheme = themeOf(synced);
+        synced->setProperty("backgroundsSeen", QVariantList());
         syncedTheme->setColorSet(PlatformTheme::Complementary);
+        // Synced once the colour set is written whole, not colour by colour.
+        const QVariantList backgroundsSeen = synced->property("backgroundsSeen").toList();
+        QVERIFY(!backgroundsSeen.isEmpty());
+        for (const QVariant &seen : backgroundsSeen) {
+            QCOMPARE(seen.value<QColor>(), syncedTheme->backgroundColor());
+        }
         QCOMPARE(syncedMaterial->property("theme").toInt(), 1); // Dark
         QCOMPARE(syncedMaterial->property("foreground").value<QColor>(), syncedTheme->textColor());
         QCOMPARE(syncedMaterial->property("background").value<QColor>(), syncedTheme->backgroundColor());
@@ -238,6 +249,21 @@ private Q_SLOTS:
         QCOMPARE(viewTheme->backgroundColor(), QColor(Qt::green));
         QTest::qWait(10);
         QCOMPARE(colorsSpy.count(), 1);
+
+        // Themes made afterwards start from the definition and from the
+        // application palette as they are now: one whose colours did not
+        // change, the other whose roles the theme leaves alone did.
+        const auto later = create(engine, s_themedItem);
+        QVERIFY(later);
+        QCOMPARE(themeOf(later.get())->backgroundColor(), QColor(Qt::red));
+        QCOMPARE(themeOf(later.get())->palette().color(QPalette::Base), QColor(Qt::red));
+        palette.setColor(QPalette::ToolTipBase, Qt::yellow);
+        QGuiApplication::setPalette(palette);
+        QTest::qWait(10);
+        const auto last = create(engine, s_themedItem);
+        QVERIFY(last);
+        QCOMPARE(themeOf(last.get())->backgroundColor(), QColor(Qt::red));
+        QCOMPARE(themeOf(last.get())->palette().color(QPalette::ToolTipBase), QColor(Qt::yellow));
     }
 };
 

@@ -243,6 +243,13 @@ private Q_SLOTS:
 
         QCOMPARE(theme->defaultFont(), QGuiApplication::font());
         QCOMPARE(theme->smallFont().pointSizeF(), QGuiApplication::font().pointSizeF() - 2);
+        const QPalette palette = theme->palette();
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Window), theme->backgroundColor());
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), theme->textColor());
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight), theme->highlightColor());
+        QSignalSpy colorsSpy(theme, &PlatformTheme::colorsChanged);
+        nextTurn();
+        QCOMPARE(colorsSpy.count(), 1);
 
         // Owning its record, its colour set takes effect.
         theme->setColorSet(PlatformTheme::View);

@@ -71,6 +71,49 @@ TestCase {
         compare(layout.contentItem.height, 390)
     }
 
+    // A layout whose own geometry follows what it lays out (the header slid
+    // out of view by a top margin of minus the content's y), sized after it
+    // was made: every request made while it lays out still reaches a polish.
+    Component {
+        id: slidingHostComponent
+        Item {
+            readonly property HeaderFooterLayout layout: slidingLayout
+            width: 8
+            height: 200
+
+            HeaderFooterLayout {
+                id: slidingLayout
+                anchors.fill: parent
+                anchors.topMargin: slidingLayout.contentItem ? -slidingLayout.contentItem.y : 0
+                header: Item { implicitHeight: 30; height: 30 }
+                contentItem: Item { implicitHeight: 100 }
+            }
+        }
+    }
+
+    function test_settlesWithoutForceLayout_data() {
+        return [
+            { tag: "in the window", later: false },
+            { tag: "put in the window later", later: true },
+        ]
+    }
+
+    function test_settlesWithoutForceLayout(data) {
+        const slidingHost = createTemporaryObject(slidingHostComponent, data.later ? null : host)
+        slidingHost.width = 40
+        if (data.later) {
+            slidingHost.parent = host
+        }
+        const layout = slidingHost.layout
+        tryCompare(layout.contentItem, "width", 40)
+        tryCompare(layout, "y", -30)
+        compare(layout.header.width, 40)
+        compare(layout.contentItem.y, 30)
+        compare(layout.contentItem.height, 200)
+        slidingHost.width = 60
+        tryCompare(layout.contentItem, "width", 60)
+    }
+
     function test_implicitSize() {
         const layout = createTemporaryObject(layoutComponent, host)
         layout.header.implicitHeight = 20

@@ -104,11 +104,15 @@ TestCase {
     function test_memberWithoutLayoutsImport() {
         const group = createTemporaryObject(groupComponent, testCase, { mode: SizeGroup.Height })
         const items = createItems([[0, 40]])
-        // Its file does not import QtQuick.Layouts: counted, but not written to.
+        // Its file does not import QtQuick.Layouts: it is written to all the same.
         const foreign = createTemporaryQmlObject("import QtQuick; Item { implicitHeight: 70 }", testCase)
         group.items = [items[0], foreign]
         compare(items[0].Layout.preferredHeight, 70)
-        compare(foreign.Layout.preferredHeight, -1)
+        compare(foreign.Layout.preferredHeight, 70)
+        foreign.implicitHeight = 90
+        compare(preferredSizes([items[0], foreign]), [[-1, 90], [-1, 90]])
+        foreign.implicitHeight = 10
+        compare(preferredSizes([items[0], foreign]), [[-1, 40], [-1, 40]])
     }
 
     function test_clearStopsReacting() {

@@ -182,8 +182,9 @@ TestCase {
         const bar = makeBar(makeActions(data.recipes))
         waitForLayout(bar, data.row)
         const more = moreButtonOf(bar)
-        compare(more.visible, data.overflow !== "")
-        compare(bar.contentItem.hiddenActions.map(action => action.text).join(" "), data.overflow)
+        // The more button may come with a later layout pass.
+        tryCompare(more, "visible", data.overflow !== "")
+        tryVerify(() => bar.contentItem.hiddenActions.map(action => action.text).join(" ") === data.overflow)
         if (data.overflow !== "") {
             const menu = openMore(bar)
             compare(menuTexts(menu), data.overflow)

@@ -48,6 +48,16 @@ ShellTestCase {
     }
 
     Component {
+        id: applicationHeaderComponent
+        AbstractApplicationHeader {}
+    }
+
+    Component {
+        id: plainHeaderComponent
+        Item {}
+    }
+
+    Component {
         id: columnWithToolBar
         ColumnLayout {
             ToolBar {}
@@ -299,6 +309,12 @@ ShellTestCase {
             { tag: "content column with toolbar", edge: Qt.LeftEdge, pageStack: true, content: columnWithToolBar, band: 40, inset: 8 },
             { tag: "content column, collapsed", edge: Qt.LeftEdge, pageStack: true, content: columnWithToolBar, collapsed: true, band: 40, inset: 0 },
             { tag: "top, content column", edge: Qt.TopEdge, pageStack: true, content: columnWithToolBar, band: 0, inset: 0 },
+            { tag: "header toolbar", edge: Qt.LeftEdge, pageStack: true, header: toolBarComponent, band: 40, inset: 8 },
+            { tag: "header application header", edge: Qt.LeftEdge, pageStack: true, header: applicationHeaderComponent, band: 40, inset: 8 },
+            { tag: "right, application header", edge: Qt.RightEdge, pageStack: true, header: applicationHeaderComponent, band: 40, inset: 8 },
+            { tag: "application header, collapsed", edge: Qt.LeftEdge, pageStack: true, header: applicationHeaderComponent, collapsed: true, band: 40, inset: 0 },
+            { tag: "top, application header", edge: Qt.TopEdge, pageStack: true, header: applicationHeaderComponent, band: 0, inset: 0 },
+            { tag: "header plain item", edge: Qt.LeftEdge, pageStack: true, header: plainHeaderComponent, band: 40, inset: 0 },
         ];
     }
 
@@ -311,7 +327,10 @@ ShellTestCase {
         if (data.content) {
             properties.contentItem = createTemporaryObject(data.content, testCase);
         }
-        const drawer = createDrawer(properties);
+        if (data.header) {
+            properties.header = createTemporaryObject(data.header, testCase);
+        }
+        const drawer = data.header ? createTemporaryObject(headerDrawerComponent, testCase, properties) : createDrawer(properties);
         if (data.collapsed) {
             drawer.collapsible = true;
             drawer.collapsed = true;

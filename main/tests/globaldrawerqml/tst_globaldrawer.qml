@@ -332,8 +332,7 @@ TestCase {
     function test_hoverMovesTheOpenMenu(data) {
         Harness.setDesktop();
         Harness.setLayoutDirection(data.direction);
-        const drawer = makeDrawer({ modal: false, collapsible: true });
-        drawer.collapsed = true;
+        const drawer = makeDrawer({ modal: false, collapsible: true, collapsed: true });
         const folders = row(drawer, "parent");
         const tools = row(drawer, "tools");
         tryVerify(() => tools.height > 0 && tools.opacity === 1);

@@ -32,6 +32,11 @@ TestCase {
                 isMenu: true
                 actions: [someAction]
             }
+            readonly property Component drawerComponent: GlobalDrawer {}
+            // Any overlay drawer may be the window's global drawer.
+            readonly property Component plainMenuComponent: OverlayDrawer {
+                property bool isMenu: true
+            }
         }
     }
 
@@ -115,6 +120,13 @@ TestCase {
         return window;
     }
 
+    // The toolbar loads with the row's pages; slow builds take a while.
+    function waitForToolBar(row) {
+        let bar = null;
+        tryVerify(() => (bar = toolBarItem(row)) !== null);
+        return bar;
+    }
+
     function toolBarItem(row) {
         for (const child of row.children) {
             if (child.item && child.item.breadcrumbVisible !== undefined) {
@@ -169,7 +181,7 @@ TestCase {
         const component = data.titled ? pageComponent : untitledPageComponent;
         const pages = [row.push(component), row.push(component), row.push(component)];
         row.currentIndex = 0;
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         tryVerify(() => backButton(bar).visible);
         // Once the buttons are laid out.
         tryVerify(() => row.globalToolBar.leftReservedSpace > Units.smallSpacing);
@@ -283,7 +295,7 @@ TestCase {
         const row = window.pageStack;
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
@@ -313,11 +325,12 @@ TestCase {
         const row = window.pageStack;
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
-        const only = crumbs.itemAtIndex(0);
+        let only = null;
+        tryVerify(() => (only = crumbs.itemAtIndex(0)) !== null);
         verify(only.hoverEnabled);
         const highlight = findItem(only, item => item instanceof Rectangle);
         mouseMove(only, only.width / 2, only.height / 2);
@@ -343,7 +356,7 @@ TestCase {
         row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         // The layers above the base layer, whatever the row's pages.
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 3);
@@ -445,7 +458,7 @@ TestCase {
         for (let i = 0; i < data.layers; ++i) {
             row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
         }
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         const back = backButton(bar);
         const forward = forwardButton(bar);
         tryCompare(back, "visible", data.back);
@@ -467,7 +480,7 @@ TestCase {
         row.push(pageComponent);
         row.push(pageComponent);
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         const back = backButton(bar);
         const forward = forwardButton(bar);
         // On the last page.
@@ -494,7 +507,7 @@ TestCase {
         row.push(pageComponent);
         row.push(pageComponent);
         row.push(pageComponent);
-        const bar = toolBarItem(row);
+        const bar = waitForToolBar(row);
         compare(backButton(bar).icon.name, "go-previous-symbolic-rtl");
         compare(forwardButton(bar).icon.name, "go-next-symbolic-rtl");
     }
@@ -513,7 +526,7 @@ TestCase {
     function test_menuButton() {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
-        const bar = toolBarItem(window.pageStack);
+        const bar = waitForToolBar(window.pageStack);
         const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         verify(menuButton);
         compare(menuButton.visible, false);
@@ -526,5 +539,90 @@ TestCase {
         compare(bar.leftReservedSpace, menuButton.width);
         drawer.isMenu = false;
         compare(menuButton.visible, false);
+    }
+
+    // A menu open from the menu button closes once the drawer stops being
+    // a menu.
+    function test_menuDismissedWithIsMenu() {
+        const window = createWindow(false);
+        window.pageStack.push(pageComponent);
+        const bar = waitForToolBar(window.pageStack);
+        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        const drawer = make(window.menuDrawerComponent, { parent: window.overlay });
+        window.globalDrawer = drawer;
+        verify(waitForRendering(window.contentItem));
+        // The menu is made asynchronously.
+        tryVerify(() => menuButton.menu !== null);
+        mouseClick(menuButton);
+        tryVerify(() => menuButton.menu && menuButton.menu.opened);
+        const menu = menuButton.menu;
+        drawer.isMenu = false;
+        tryCompare(menu, "visible", false);
+        compare(menuButton.visible, false);
+    }
+
+    // Any drawer declaring a true isMenu stands for a menu.
+    function test_menuButtonForPlainDrawer() {
+        const window = createWindow(false);
+        window.pageStack.push(pageComponent);
+        const bar = waitForToolBar(window.pageStack);
+        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        window.globalDrawer = make(window.plainMenuComponent, { parent: window.overlay });
+        compare(menuButton.visible, true);
+        compare(menuButton.action.children.length, 0);
+        window.globalDrawer.isMenu = false;
+        compare(menuButton.visible, false);
+        // On a mobile device there is no menu button.
+        window.globalDrawer.isMenu = true;
+        Harness.setMobile(true);
+        compare(menuButton.visible, false);
+    }
+
+    // A real global drawer's handle sits on the toolbar's leading anchor:
+    // (canContainHandles, the leading page's style, drawer enabled) ->
+    // whether the anchor shows and lends the handle its size.
+    function test_handleInToolBar_data() {
+        return [
+            { tag: "default", canContain: true, anchored: true },
+            { tag: "default, titles page", canContain: true, pageStyle: ApplicationHeaderStyle.Titles, anchored: true },
+            { tag: "no handles, toolbar page", canContain: false, pageStyle: ApplicationHeaderStyle.ToolBar, anchored: true },
+            { tag: "no handles, titles page", canContain: false, pageStyle: ApplicationHeaderStyle.Titles, anchored: false },
+            { tag: "disabled drawer", canContain: true, disabled: true, anchored: false },
+        ];
+    }
+
+    function test_handleInToolBar(data) {
+        const window = createWindow(false);
+        window.pageStack.globalToolBar.canContainHandles = data.canContain;
+        const page = window.pageStack.push(pageComponent);
+        if (data.pageStyle !== undefined) {
+            page.globalToolBarStyle = data.pageStyle;
+        }
+        const drawer = make(window.drawerComponent, { parent: window.overlay });
+        window.globalDrawer = drawer;
+        if (data.disabled) {
+            drawer.enabled = false;
+        }
+        const bar = waitForToolBar(window.pageStack);
+        verify(bar);
+        const anchor = bar.leftHandleAnchor;
+        // The handle picks the slot; the slot shows only by the rules.
+        compare(drawer.handle.handleAnchor, anchor);
+        compare(anchor.visible, data.anchored);
+        verify(waitForRendering(window.contentItem));
+        tryCompare(bar, "leftReservedSpace", data.anchored ? anchor.width : 0);
+        if (data.anchored) {
+            verify(anchor.width > 0);
+            compare(drawer.handle.width, anchor.width);
+            compare(drawer.handle.height, anchor.height);
+        } else {
+            compare(drawer.handle.width, Units.iconSizes.smallMedium + Units.smallSpacing * 2);
+        }
+        // In the toolbar's band, visible slot or not.
+        tryCompare(drawer.handle, "y", anchor.ScenePosition.y);
+        compare(drawer.handle.visible, !data.disabled);
+        // No context drawer: its slot stays hidden and reserves nothing.
+        compare(bar.rightHandleAnchor.visible, false);
+        compare(bar.rightReservedSpace, 0);
     }
 }

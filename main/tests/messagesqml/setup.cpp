@@ -8,6 +8,8 @@
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <utility>
+
 #include "quicktestsetup.h"
 
 extern void qml_register_types_org_vyx_tessaryn();
@@ -41,6 +43,12 @@ public:
         }
     }
 
+    // Before the application goes: the device is the test's to delete.
+    void releaseDevice()
+    {
+        delete std::exchange(m_device, nullptr);
+    }
+
 private:
     static QQuickWindow *windowOf(QQuickItem *item)
     {
@@ -72,6 +80,11 @@ public Q_SLOTS:
     {
         QuickTestSetup::qmlEngineAvailable(engine);
         qmlRegisterSingletonInstance("org.vyx.tessaryn.messagestest", 1, 0, "TouchSequence", &m_touch);
+    }
+
+    void cleanupTestCase()
+    {
+        m_touch.releaseDevice();
     }
 
 private:

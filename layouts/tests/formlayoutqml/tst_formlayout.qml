@@ -1,0 +1,266 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtTest
+import org.vyx.tessaryn
+import org.vyx.tessaryn.layouts
+import org.vyx.tessaryn.testsupport
+
+TestCase {
+    id: testCase
+
+    name: "FormLayout"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: simpleForm
+
+        FormLayout {
+            property alias field: field
+            property alias empty: empty
+
+            QQC2.TextField {
+                id: field
+                FormData.label: "&Name:"
+            }
+            QQC2.TextField {
+                id: empty
+            }
+        }
+    }
+
+    Component {
+        id: sectionForm
+
+        FormLayout {
+            property alias field: field
+            property alias section: section
+
+            QQC2.TextField {
+                id: field
+                FormData.label: "First:"
+            }
+            Item {
+                id: section
+                FormData.label: "Section"
+                FormData.isSection: true
+            }
+            QQC2.TextField {
+                FormData.label: "Second:"
+            }
+        }
+    }
+
+    Component {
+        id: buddyForm
+
+        FormLayout {
+            property alias outer: outer
+            property alias inner: inner
+
+            Column {
+                id: outer
+                FormData.label: "Inner:"
+                FormData.buddyFor: inner
+                Item { width: 10; height: 25 }
+                QQC2.TextField { id: inner }
+            }
+            QQC2.TextField {
+                id: nulled
+                FormData.label: "Null:"
+                FormData.buddyFor: null
+            }
+        }
+    }
+
+    Component {
+        id: repeaterForm
+
+        FormLayout {
+            Repeater {
+                model: 3
+                QQC2.TextField {
+                    required property int index
+                    FormData.label: "Row " + index
+                }
+            }
+        }
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+        Harness.setDesktop();
+    }
+
+    function cleanup() {
+        Harness.reset();
+    }
+
+    function labelOf(form, item) {
+        const grid = form.children[0];
+        return grid.buddies.find(label => label.item === item);
+    }
+
+    // Layouts settle at polish time, the recorded width a turn later.
+    function settle() {
+        wait(50);
+    }
+
+    function makeForm(component) {
+        const form = createTemporaryObject(component, testCase, { width: 800 });
+        verify(form);
+        settle();
+        return form;
+    }
+
+    function test_wideAndNarrow() {
+        const form = makeForm(simpleForm);
+        verify(form.wideMode);
+        verify(form.implicitWidth > 0);
+        const label = labelOf(form, form.field);
+        verify(label.visible);
+        compare(label.text, "Name:");
+        compare(label.Layout.alignment, Qt.AlignRight | Qt.AlignTop);
+        compare(label.verticalAlignment, Text.AlignVCenter);
+        const labelRight = label.mapToItem(form, label.width, 0).x;
+        verify(labelRight <= form.field.x, "the label stands left of its field");
+        compare(form.field.y, label.mapToItem(form, 0, 0).y);
+
+        // An empty label is there in wide mode, smallSpacing high.
+        const emptyLabel = labelOf(form, form.empty);
+        verify(emptyLabel.visible);
+        compare(emptyLabel.Layout.preferredHeight, Units.smallSpacing);
+
+        form.width = form.implicitWidth - 1;
+        verify(!form.wideMode);
+        settle();
+        compare(label.Layout.alignment, Qt.AlignLeft | Qt.AlignBottom);
+        compare(label.verticalAlignment, Text.AlignBottom);
+        verify(label.mapToItem(form, 0, label.height).y <= form.field.y, "above its field");
+        verify(!emptyLabel.visible);
+        compare(form.field.width, form.width);
+
+        // Back to wide once the width reaches the recorded width again.
+        form.width = form.implicitWidth;
+        verify(form.wideMode);
+    }
+
+    function test_sections() {
+        const form = makeForm(sectionForm);
+        const heading = labelOf(form, form.section);
+        compare(heading.level, 3);
+        compare(heading.type, Heading.Type.Primary);
+        compare(heading.Layout.columnSpan, 2);
+        compare(heading.Layout.alignment, Qt.AlignHCenter);
+        compare(heading.Layout.preferredHeight, heading.implicitHeight + Units.largeSpacing * 2);
+        // A spacer precedes it, without a top margin for a zero-high item.
+        const grid = form.children[0];
+        const index = grid.children.indexOf(heading);
+        const spacer = grid.children[index - 1];
+        compare(spacer.implicitWidth, Units.smallSpacing);
+        compare(spacer.Layout.topMargin, 0);
+        form.section.height = 5;
+        compare(spacer.Layout.topMargin, Units.smallSpacing);
+
+        form.width = 10;
+        verify(!form.wideMode);
+        compare(labelOf(form, form.field).Layout.topMargin, 0);
+        compare(labelOf(form, grid.knownItems[2]).Layout.topMargin, Units.largeSpacing * 2);
+    }
+
+    function test_buddies() {
+        const form = makeForm(buddyForm);
+        const label = labelOf(form, form.outer);
+        compare(label.Layout.topMargin, form.inner.y);
+        verify(form.inner.y > 0);
+        verify(label.MnemonicData.enabled);
+        // A null buddy counts as none.
+        const nulledLabel = labelOf(form, form.children[3]);
+        compare(nulledLabel.Layout.preferredHeight, nulledLabel.implicitHeight);
+        compare(nulledLabel.Layout.topMargin, 0);
+        verify(!nulledLabel.MnemonicData.enabled);
+    }
+
+    function test_mnemonicFocusesBuddy() {
+        const form = makeForm(simpleForm);
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
+        verify(!form.field.activeFocus);
+        keyClick(Qt.Key_N, Qt.AltModifier);
+        verify(form.field.activeFocus);
+    }
+
+    function test_repeaterDelegatesAdopted() {
+        const form = makeForm(repeaterForm);
+        const grid = form.children[0];
+        compare(grid.knownItems.length, 3);
+        verify(!grid.knownItems.some(item => item instanceof Repeater));
+    }
+
+    function test_destroyedItemTakesItsParts() {
+        const form = makeForm(sectionForm);
+        const grid = form.children[0];
+        const before = grid.children.length;
+        form.section.destroy();
+        wait(0);
+        wait(0);
+        // Label, spacer and container.
+        compare(grid.children.length, before - 3);
+    }
+
+    function test_lateItemAdopted() {
+        const form = makeForm(simpleForm);
+        const grid = form.children[0];
+        const field = createTemporaryQmlObject("import QtQuick.Controls; TextField {}", form);
+        field.FormData.label = "Late:";
+        compare(grid.knownItems.length, 2);
+        tryCompare(grid.knownItems, "length", 3);
+        verify(labelOf(form, field));
+    }
+
+    Component {
+        id: twinsComponent
+
+        Column {
+            property alias first: first
+            property alias second: second
+
+            FormLayout {
+                id: first
+                twinFormLayouts: second
+                QQC2.TextField {
+                    FormData.label: "A very long label indeed:"
+                }
+            }
+            FormLayout {
+                id: second
+                QQC2.TextField {
+                    implicitWidth: 400
+                    FormData.label: "Short:"
+                }
+            }
+        }
+    }
+
+    function test_twins() {
+        const pair = createTemporaryObject(twinsComponent, testCase, { width: 800 });
+        settle();
+        const a = pair.first.children[0];
+        const b = pair.second.children[0];
+        tryCompare(b.reverseTwins, "length", 1);
+        // Each column as wide as the widest of the two forms.
+        tryCompare(b.children[0].Layout, "preferredWidth", a.children[0].Layout.preferredWidth);
+        compare(a.children[0].Layout.preferredWidth, a.buddiesImplicitWidth);
+        verify(a.buddiesImplicitWidth > b.buddiesImplicitWidth);
+        compare(a.children[1].Layout.preferredWidth, 400);
+        compare(b.children[1].Layout.preferredWidth, 400);
+        // The twin dies first: no error when the other goes.
+        pair.second.destroy();
+        wait(0);
+        pair.first.destroy();
+        wait(0);
+    }
+}

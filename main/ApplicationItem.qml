@@ -1,0 +1,52 @@
+import QtQuick
+import org.vyx.tessaryn
+
+// An application item whose pages live in a page row.
+AbstractApplicationItem {
+    id: root
+
+    readonly property alias pageStack: pageRow
+
+    // qmllint disable unqualified
+    wideScreen: width >= applicationWindow().pageStack.defaultColumnWidth * 2
+
+    function applicationWindow() {
+        return root;
+    }
+
+    Component.onCompleted: pageRow.currentItem?.forceActiveFocus()
+
+    PageRow {
+        id: pageRow
+
+        // Replace the row's own: the row's key handling and shortcuts call
+        // these, so one stroke goes back once.
+        function goBack(event = null): void {
+            const backEvent = { accepted: false };
+            if (currentIndex >= 1) {
+                currentItem.backRequested(backEvent);
+                if (!backEvent.accepted) {
+                    flickBack();
+                    backEvent.accepted = true;
+                }
+            }
+            if (event) {
+                event.accepted = backEvent.accepted;
+            }
+            if (Settings.isMobile && !backEvent.accepted && Qt.platform.os !== "ios") {
+                Qt.quit();
+            }
+        }
+
+        function goForward(): void {
+            currentIndex = Math.min(depth - 1, currentIndex + 1);
+        }
+
+        anchors.fill: parent
+        focus: true
+
+        background: Rectangle {
+            color: root.color
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import org.vyx.tessaryn
+
+Page {
+    property string tag
+}
