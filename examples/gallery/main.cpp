@@ -2,43 +2,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QQmlApplicationEngine>
-#include <QQuickImageProvider>
+#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-// Pictures for the gallery's images ("image://gallery/gradient").
-class GalleryImageProvider : public QQuickImageProvider
-{
-public:
-    GalleryImageProvider()
-        : QQuickImageProvider(QQuickImageProvider::Image)
-    {
-    }
+Q_IMPORT_QML_PLUGIN(org_vyx_tessaryn_galleryPlugin)
 
-    QImage requestImage(const QString &, QSize *size, const QSize &requestedSize) override
-    {
-        const QSize imageSize = requestedSize.isValid() ? requestedSize : QSize(216, 144);
-        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, imageSize.width(), imageSize.height());
-        gradient.setColorAt(0, QColor(0xf6, 0x74, 0x00));
-        gradient.setColorAt(0.5, QColor(0xda, 0x44, 0x53));
-        gradient.setColorAt(1, QColor(0x8e, 0x44, 0xad));
-        painter.fillRect(image.rect(), gradient);
-        *size = imageSize;
-        return image;
+// No platform plugin comes with the gallery: the built-in theme is the one
+// it shows, so the notice that none was found is left out.
+static QtMessageHandler defaultHandler = nullptr;
+
+static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"Failed to find a Tessaryn platform plugin"_s)) {
+        return;
     }
-};
+    defaultHandler(type, context, message);
+}
 
 // Shows what the framework offers. Without a display (or with --screenshot)
 // it renders one frame, writes it to a PNG and prints the file's path.
 int main(int argc, char *argv[])
 {
+    defaultHandler = qInstallMessageHandler(messageHandler);
     const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,7 +47,6 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
-    engine.addImageProvider(u"gallery"_s, new GalleryImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
         QCoreApplication::exit(1);
     });

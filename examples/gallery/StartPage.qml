@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.vyx.tessaryn
+
+// The first page: one button per page of the gallery.
+Page {
+    id: startPage
+
+    required property list<GalleryEntry> entries
+
+    signal entryChosen(GalleryEntry entry)
+    signal notificationRequested()
+
+    title: "Tessaryn Gallery"
+
+    actions: [
+        Action {
+            text: "Notify"
+            icon.name: "preferences-desktop-notification"
+            onTriggered: startPage.notificationRequested()
+        }
+    ]
+
+    Column {
+        anchors.fill: parent
+        spacing: Units.smallSpacing
+
+        SectionHeading {
+            text: "Tessaryn Gallery"
+        }
+
+        Repeater {
+            model: startPage.entries
+            delegate: QQC2.Button {
+                required property GalleryEntry modelData
+
+                width: parent.width
+                text: modelData.title
+                onClicked: startPage.entryChosen(modelData)
+            }
+        }
+
+        QQC2.Button {
+            width: parent.width
+            text: "Show a passive notification"
+            onClicked: startPage.notificationRequested()
+        }
+    }
+}

@@ -1,0 +1,93 @@
+# Installs the build into a fresh prefix, builds examples/consumer against it
+# with find_package(Tessaryn), runs the consumer linked and unlinked with
+# only the prefix's QML folder as import path, and lints its QML against the
+# prefix.
+#
+#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DQMLLINT=... -P PackageTest.cmake
+
+foreach(var SOURCE_DIR BINARY_DIR QMLLINT)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "PackageTest.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+set(work "${BINARY_DIR}/package-test")
+set(prefix "${work}/prefix")
+set(consumer_build "${work}/consumer")
+file(REMOVE_RECURSE "${work}")
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        list(JOIN ARGN " " command)
+        message(FATAL_ERROR "Failed (${result}): ${command}")
+    endif()
+endfunction()
+
+run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${prefix}")
+
+# What the prefix holds, and what it must not.
+set(qml_dir "${prefix}/lib/qml")
+foreach(file
+        lib/libTessaryn.so lib/libTessarynPlatform.so lib/libTessarynPrimitives.so
+        lib/libTessarynLayouts.so lib/libTessarynPrivate.so lib/libTessarynDialogs.so
+        lib/libTessarynDelegates.so
+        lib/cmake/Tessaryn/TessarynConfig.cmake lib/cmake/Tessaryn/TessarynConfigVersion.cmake
+        include/Tessaryn/Platform/colorutils.h include/Tessaryn/Platform/platformpluginfactory.h
+        include/Tessaryn/Platform/tessarynplatform_export.h
+        lib/qml/org/vyx/tessaryn/qmldir lib/qml/org/vyx/tessaryn/Tessaryn.qmltypes
+        lib/qml/org/vyx/tessaryn/libqml_org_vyx_tessaryn_Tessarynplugin.so
+        lib/qml/org/vyx/tessaryn/templates/qmldir
+        lib/qml/org/vyx/tessaryn/dialogs/Dialog.qml)
+    if(NOT EXISTS "${prefix}/${file}")
+        message(FATAL_ERROR "Not installed: ${file}")
+    endif()
+endforeach()
+file(GLOB_RECURSE unwanted RELATIVE "${prefix}"
+    "${prefix}/*_p.h" "${prefix}/*.qrc" "${prefix}/*tst_*" "${prefix}/*bench_*" "${prefix}/*gallery*"
+    "${prefix}/*testsupport*")
+if(unwanted)
+    message(FATAL_ERROR "Installed but not wanted: ${unwanted}")
+endif()
+file(STRINGS "${qml_dir}/org/vyx/tessaryn/qmldir" prefer REGEX "^prefer ")
+if(NOT prefer STREQUAL "prefer :/qt/qml/org/vyx/tessaryn/")
+    message(FATAL_ERROR "The main qmldir does not prefer the resources: '${prefer}'")
+endif()
+
+find_program(NINJA ninja)
+set(generator)
+if(NINJA)
+    set(generator -G Ninja)
+endif()
+run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples/consumer" -B "${consumer_build}" ${generator}
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+run("${CMAKE_COMMAND}" --build "${consumer_build}")
+
+# Only the prefix's modules: the build tree's are not on the import path.
+set(ENV{QML_IMPORT_PATH} "${qml_dir}")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{QT_QUICK_CONTROLS_STYLE} Basic)
+foreach(consumer consumer-linked consumer-unlinked)
+    execute_process(COMMAND "${consumer_build}/${consumer}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT out MATCHES "consumer: ok" OR NOT err STREQUAL "")
+        message(FATAL_ERROR "${consumer} failed (${result}):\n${out}\n${err}")
+    endif()
+    message(STATUS "${consumer}: ok")
+endforeach()
+
+# The unlinked consumer found the modules only through their plugins.
+execute_process(COMMAND readelf -d "${consumer_build}/consumer-unlinked" OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "libTessaryn")
+    message(FATAL_ERROR "consumer-unlinked links a Tessaryn library")
+endif()
+
+execute_process(
+    COMMAND "${QMLLINT}" -I "${qml_dir}" --unused-imports warning --compiler disable
+        --attached-property-reuse disable --max-warnings 0 "${SOURCE_DIR}/examples/consumer/Main.qml"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+    message(FATAL_ERROR "qmllint against the prefix:\n${out}${err}")
+endif()
+message(STATUS "The package installs, builds a consumer and lints clean")
