@@ -107,6 +107,33 @@ private:
     int m_frames = 0;
 };
 
+// Also records the pixel size of the texture that shows the current image.
+class TextureProbeIcon : public ProbeIcon
+{
+    Q_OBJECT
+
+public:
+    QSize textureSize() const
+    {
+        QMutexLocker locker(&m_textureMutex);
+        return m_textureSize;
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override
+    {
+        node = ProbeIcon::updatePaintNode(node, data);
+        QSGTexture *texture = node ? static_cast<QSGSimpleTextureNode *>(node->lastChild()->firstChild())->texture() : nullptr;
+        QMutexLocker locker(&m_textureMutex);
+        m_textureSize = texture ? texture->textureSize() : QSize();
+        return node;
+    }
+
+private:
+    mutable QMutex m_textureMutex;
+    QSize m_textureSize;
+};
+
 // A synchronous provider of every kind: the image id names a colour, "none"
 // gives nothing.
 class ColorProvider : public QQuickImageProvider

@@ -21,6 +21,7 @@
 
 #include "icontestsupport.h"
 #include "platformtheme.h"
+#include "peakmemory.h"
 #include "scene.h"
 #include "tessaryntestsupport.h"
 
@@ -71,51 +72,8 @@ struct IconScene {
     QImage image;
 };
 
-// Also records the pixel size of the texture that shows the current image.
-class TextureProbeIcon : public ProbeIcon
-{
-    Q_OBJECT
-
-public:
-    QSize textureSize() const
-    {
-        QMutexLocker locker(&m_textureMutex);
-        return m_textureSize;
-    }
-
-protected:
-    QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override
-    {
-        node = ProbeIcon::updatePaintNode(node, data);
-        QSGTexture *texture = node ? static_cast<QSGSimpleTextureNode *>(node->lastChild()->firstChild())->texture() : nullptr;
-        QMutexLocker locker(&m_textureMutex);
-        m_textureSize = texture ? texture->textureSize() : QSize();
-        return node;
-    }
-
-private:
-    mutable QMutex m_textureMutex;
-    QSize m_textureSize;
-};
-
-// The peak resident memory of the process in MiB since resetPeakMemory(),
-// from Linux's counters.
-bool resetPeakMemory()
-{
-    QFile file(u"/proc/self/clear_refs"_s);
-    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
-}
-
-qint64 peakMemory()
-{
-    QFile file(u"/proc/self/status"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QRegularExpression peak(u"^VmHWM:\\s+(\\d+) kB$"_s, QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() / 1024 : -1;
-}
+using Tessaryn::Test::peakMemory;
+using Tessaryn::Test::resetPeakMemory;
 
 // Opens a FIFO for writing once a few seconds have passed, again and again
 // until destroyed, so that a reader blocked on it gets its end of file and

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "paintedrectangleitem.h"
+#include "peakmemory.h"
 #include "scene.h"
 #include "scenegrabs.h"
 #include "shadowedrectangle.h"
@@ -20,24 +21,8 @@ namespace
 constexpr qreal NaN = std::numeric_limits<qreal>::quiet_NaN();
 constexpr qreal Infinity = std::numeric_limits<qreal>::infinity();
 
-// The peak resident memory of the process in MiB since resetPeakMemory(),
-// from Linux's counters.
-bool resetPeakMemory()
-{
-    QFile file(u"/proc/self/clear_refs"_s);
-    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
-}
-
-qint64 peakMemory()
-{
-    QFile file(u"/proc/self/status"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QRegularExpression peak(u"^VmHWM:\\s+(\\d+) kB$"_s, QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() / 1024 : -1;
-}
+using Tessaryn::Test::peakMemory;
+using Tessaryn::Test::resetPeakMemory;
 }
 
 // The painted fallback under Qt Quick's software renderer.
