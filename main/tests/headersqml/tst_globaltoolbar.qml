@@ -120,6 +120,13 @@ TestCase {
         return window;
     }
 
+    // A breadcrumb entry, once the view has made it.
+    function entryAt(crumbs, index) {
+        let entry = null;
+        tryVerify(() => (entry = crumbs.itemAtIndex(index)) !== null);
+        return entry;
+    }
+
     // The toolbar loads with the row's pages; slow builds take a while.
     function waitForToolBar(row) {
         let bar = null;
@@ -299,7 +306,7 @@ TestCase {
         let crumbs = null;
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
-        const only = crumbs.itemAtIndex(0);
+        const only = entryAt(crumbs, 0);
         const arrow = findItem(only, item => item instanceof Icon);
         compare(arrow.visible, false);
         compare(only.hoverEnabled, false);
@@ -308,11 +315,11 @@ TestCase {
         row.push(pageComponent);
         tryCompare(crumbs, "count", 3);
         tryCompare(crumbs, "currentIndex", 2);
-        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Icon).visible, true);
-        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Icon).source, "go-next-symbolic");
-        compare(findItem(crumbs.itemAtIndex(1), item => item instanceof Heading).opacity, 0.4);
-        compare(findItem(crumbs.itemAtIndex(2), item => item instanceof Heading).opacity, 1);
-        mouseClick(crumbs.itemAtIndex(0));
+        compare(findItem(entryAt(crumbs, 1), item => item instanceof Icon).visible, true);
+        compare(findItem(entryAt(crumbs, 1), item => item instanceof Icon).source, "go-next-symbolic");
+        compare(findItem(entryAt(crumbs, 1), item => item instanceof Heading).opacity, 0.4);
+        compare(findItem(entryAt(crumbs, 2), item => item instanceof Heading).opacity, 1);
+        mouseClick(entryAt(crumbs, 0));
         compare(row.currentIndex, 0);
         tryCompare(crumbs, "currentIndex", 0);
     }
@@ -340,7 +347,7 @@ TestCase {
         row.push(pageComponent);
         tryCompare(crumbs, "count", 2);
         tryVerify(() => crumbs.itemAtIndex(0) !== null);
-        const first = crumbs.itemAtIndex(0);
+        const first = entryAt(crumbs, 0);
         mouseMove(first, first.width / 2 + 1, first.height / 2);
         tryVerify(() => first.containsMouse);
         compare(findItem(first, item => item instanceof Rectangle).opacity, 0.1);
@@ -361,14 +368,16 @@ TestCase {
         tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 3);
         compare(crumbs.currentIndex, 2);
-        compare(findItem(crumbs.itemAtIndex(0), item => item instanceof Icon).visible, false);
+        // Entries are made as the view lays itself out.
+        tryVerify(() => crumbs.itemAtIndex(0) !== null);
+        compare(findItem(entryAt(crumbs, 0), item => item instanceof Icon).visible, false);
 
         // The current layer's entry pops nothing; entry 0 pops down to its layer.
         tryVerify(() => crumbs.itemAtIndex(2) !== null);
-        mouseClick(crumbs.itemAtIndex(2));
+        mouseClick(entryAt(crumbs, 2));
         compare(row.layers.depth, 4);
         tryVerify(() => !crumbs.moving && crumbs.itemAtIndex(0) !== null);
-        const first = crumbs.itemAtIndex(0);
+        const first = entryAt(crumbs, 0);
         mouseClick(first);
         compare(row.layers.depth, 2);
     }
@@ -403,7 +412,7 @@ TestCase {
         tryCompare(crumbs, "count", data.pages);
         compare(crumbs.currentIndex, data.current);
 
-        const entry = crumbs.itemAtIndex(data.current);
+        const entry = entryAt(crumbs, data.current);
         const centred = entry.x + (entry.width - crumbs.width) / 2;
         let expected;
         if (data.edge === "start") {
