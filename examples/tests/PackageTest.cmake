@@ -59,9 +59,12 @@ set(generator)
 if(NINJA)
     set(generator -G Ninja)
 endif()
+# The consumer is built like the libraries (a sanitizer build's runtime
+# must come with the executable too).
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples/consumer" -B "${consumer_build}" ${generator}
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_PREFIX_PATH=${prefix}"
-    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+    "-DCMAKE_CXX_FLAGS=${BUILD_CXX_FLAGS} -Wall -Wextra -Werror"
+    "-DCMAKE_EXE_LINKER_FLAGS=${BUILD_LINKER_FLAGS}")
 run("${CMAKE_COMMAND}" --build "${consumer_build}")
 
 # Only the prefix's modules: the build tree's are not on the import path.

@@ -131,10 +131,15 @@ TestCase {
 
     function test_cardAction() {
         const page = open("Cards");
-        // The first card's footer holds the page's "Like" action.
-        tryVerify(() => findButton(page, "Like"));
+        // The first card's footer holds the page's "Like" action, once the
+        // toolbar has laid its buttons out.
+        tryVerify(() => {
+            const button = findButton(page, "Like");
+            return button && button.visible && button.width > 0 && button.opacity === 1;
+        });
+        waitForItemPolished(findButton(page, "Like").parent);
         mouseClick(findButton(page, "Like"));
-        compare(page.likes, 1);
+        tryCompare(page, "likes", 1);
     }
 
     // Every page from the global drawer, the last four through its sub-menu.
