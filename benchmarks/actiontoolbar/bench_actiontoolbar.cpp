@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -154,11 +156,8 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QQuickItem> create(const char *scene)
     {
-        QQmlComponent component(&m_engine);
-        component.setData(scene, QUrl(u"qrc:/scene.qml"_s));
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        std::unique_ptr<QQuickItem> item = Tessaryn::Bench::createItem(m_engine, scene, QUrl(u"qrc:/scene.qml"_s));
         if (!item) {
-            qWarning().noquote() << component.errorString();
             return {};
         }
         item->setParentItem(m_window.contentItem());
@@ -219,12 +218,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
+    Tessaryn::Bench::useOffscreenByDefault();
+    Tessaryn::Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
     ActionToolBarBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);
