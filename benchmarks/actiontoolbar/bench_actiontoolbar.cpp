@@ -26,19 +26,6 @@ constexpr int widthChanges = 50;
 // "gradual": growing and shrinking in even steps, as a window resize does;
 // a few buttons come and go at each step. "scattered": far-apart widths,
 // so that dozens of buttons are shown or hidden at each step.
-QList<qreal> benchmarkWidths(bool scattered)
-{
-    QList<qreal> widths;
-    const int half = widthChanges / 2;
-    for (int i = 0; i < widthChanges; ++i) {
-        // Up in even steps, down in odd ones: every width differs from the
-        // one before, also from the last to the first.
-        const int step = scattered ? (i * 17) % widthChanges : (i < half ? 2 * i : 2 * (widthChanges - 1 - i) + 1);
-        widths.append(100 + step * 240);
-    }
-    return widths;
-}
-
 void addWidthRows()
 {
     QTest::addColumn<bool>("scattered");
@@ -202,7 +189,7 @@ private:
     void run(QQuickItem *toolBar)
     {
         QFETCH(bool, scattered);
-        const QList<qreal> widths = benchmarkWidths(scattered);
+        const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
             for (qreal width : widths) {
                 toolBar->setWidth(width);

@@ -132,6 +132,21 @@ inline std::vector<double> scrollToEnd(QQuickItem *view, qreal step, int warmUp 
     return times;
 }
 
+// Widths from 100 px up by 240 px steps for a relayout benchmark: not
+// scattered, up in even steps and down in odd ones, as a window resize
+// goes; scattered, far apart. Each differs from the one before, the first
+// from the last too.
+inline QList<qreal> relayoutWidths(int count, bool scattered)
+{
+    QList<qreal> widths;
+    const int half = count / 2;
+    for (int i = 0; i < count; ++i) {
+        const int step = scattered ? (i * 17) % count : (i < half ? 2 * i : 2 * (count - 1 - i) + 1);
+        widths.append(100 + step * 240);
+    }
+    return widths;
+}
+
 struct MeanAndWorst {
     double mean = -1;
     double worst = -1;

@@ -24,19 +24,6 @@ constexpr int widthChanges = 50;
 // "resize": growing and shrinking in even steps, as a window resize does;
 // a few buttons come and go at each step. "scattered": far-apart widths,
 // so that dozens of buttons are shown or hidden at each step.
-QList<qreal> benchmarkWidths(bool scattered)
-{
-    QList<qreal> widths;
-    for (int i = 0; i < widthChanges; ++i) {
-        // Up in even steps, down in odd ones: every width differs from the
-        // one before, also from the last to the first.
-        const int half = widthChanges / 2;
-        const int step = scattered ? (i * 17) % widthChanges : (i < half ? 2 * i : 2 * (widthChanges - 1 - i) + 1);
-        widths.append(100 + step * 240);
-    }
-    return widths;
-}
-
 void addWidthRows()
 {
     QTest::addColumn<bool>("scattered");
@@ -146,7 +133,7 @@ private:
     void run(QQuickItem *layout)
     {
         QFETCH(bool, scattered);
-        const QList<qreal> widths = benchmarkWidths(scattered);
+        const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
             for (qreal width : widths) {
                 layout->setWidth(width);
