@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <private/qquickwindow_p.h>
 
 #include <memory>
 
@@ -108,7 +107,7 @@ private Q_SLOTS:
     {
         QBENCHMARK {
             std::unique_ptr<QQuickItem> toolBar = create(rowScene);
-            polish();
+            Tessaryn::Bench::polishItems(m_window);
             QVERIFY(toolBar);
             toolBar.reset();
             settle();
@@ -136,7 +135,7 @@ private Q_SLOTS:
     {
         std::unique_ptr<QQuickItem> toolBar = create(rowScene);
         QVERIFY(toolBar);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         run(toolBar.get());
     }
 
@@ -162,7 +161,7 @@ private:
         for (QObject *action : std::as_const(m_actions)) {
             actions.append(action);
         }
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         auto *layout = toolBar->property("contentItem").value<QQuickItem *>();
         // A full and an icon-only button per action, and the more button.
         if (layout->childItems().size() != 2 * actionCount + 1) {
@@ -180,21 +179,12 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // Lays out what is pending, without rendering.
-    void polish()
-    {
-        QQuickWindowPrivate::get(&m_window)->polishItems();
-    }
-
     void run(QQuickItem *toolBar)
     {
         QFETCH(bool, scattered);
         const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
-            for (qreal width : widths) {
-                toolBar->setWidth(width);
-                polish();
-            }
+            Tessaryn::Bench::relayoutAt(m_window, toolBar, widths);
         }
     }
 

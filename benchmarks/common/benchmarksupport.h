@@ -16,6 +16,11 @@
 #include <QSurfaceFormat>
 #include <QUrl>
 
+#if __has_include(<private/qquickwindow_p.h>)
+#include <private/qquickwindow_p.h>
+#define TESSARYN_BENCH_HAS_QUICK_PRIVATE
+#endif
+
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -146,6 +151,23 @@ inline QList<qreal> relayoutWidths(int count, bool scattered)
     }
     return widths;
 }
+
+#ifdef TESSARYN_BENCH_HAS_QUICK_PRIVATE
+// Lays out what is pending in the window, without rendering.
+inline void polishItems(QQuickWindow &window)
+{
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+// Sets each width on the item in turn and lays the window out after each.
+inline void relayoutAt(QQuickWindow &window, QQuickItem *item, const QList<qreal> &widths)
+{
+    for (qreal width : widths) {
+        item->setWidth(width);
+        polishItems(window);
+    }
+}
+#endif
 
 struct MeanAndWorst {
     double mean = -1;

@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <private/qquickwindow_p.h>
 
 #include "benchmarksupport.h"
 #include "toolbarlayout.h"
@@ -89,7 +88,7 @@ private Q_SLOTS:
             actions.append(action);
         }
         layout->setWidth(1000);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         // Every button exists and the row is laid out.
         QCOMPARE(layout->childItems().size(), 2 * actionCount + 1);
         QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
@@ -107,7 +106,7 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> layout = create(rowScene);
         QVERIFY(layout);
         layout->setWidth(1000);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         QCOMPARE(layout->childItems().size(), actionCount + 1);
 
         run(layout.get());
@@ -124,21 +123,12 @@ private:
         return item;
     }
 
-    // Lays out what is pending, without rendering.
-    void polish()
-    {
-        QQuickWindowPrivate::get(&m_window)->polishItems();
-    }
-
     void run(QQuickItem *layout)
     {
         QFETCH(bool, scattered);
         const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
-            for (qreal width : widths) {
-                layout->setWidth(width);
-                polish();
-            }
+            Tessaryn::Bench::relayoutAt(m_window, layout, widths);
         }
     }
 
