@@ -9,9 +9,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <private/qquickwindow_p.h>
 
 #include <memory>
+
+#include "benchmarksupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,19 +25,6 @@ constexpr int widthChanges = 50;
 // "gradual": growing and shrinking in even steps, as a window resize does;
 // a few buttons come and go at each step. "scattered": far-apart widths,
 // so that dozens of buttons are shown or hidden at each step.
-QList<qreal> benchmarkWidths(bool scattered)
-{
-    QList<qreal> widths;
-    const int half = widthChanges / 2;
-    for (int i = 0; i < widthChanges; ++i) {
-        // Up in even steps, down in odd ones: every width differs from the
-        // one before, also from the last to the first.
-        const int step = scattered ? (i * 17) % widthChanges : (i < half ? 2 * i : 2 * (widthChanges - 1 - i) + 1);
-        widths.append(100 + step * 240);
-    }
-    return widths;
-}
-
 void addWidthRows()
 {
     QTest::addColumn<bool>("scattered");
@@ -119,7 +107,7 @@ private Q_SLOTS:
     {
         QBENCHMARK {
             std::unique_ptr<QQuickItem> toolBar = create(rowScene);
-            polish();
+            Tessaryn::Bench::polishItems(m_window);
             QVERIFY(toolBar);
             toolBar.reset();
             settle();
@@ -147,18 +135,15 @@ private Q_SLOTS:
     {
         std::unique_ptr<QQuickItem> toolBar = create(rowScene);
         QVERIFY(toolBar);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         run(toolBar.get());
     }
 
 private:
     std::unique_ptr<QQuickItem> create(const char *scene)
     {
-        QQmlComponent component(&m_engine);
-        component.setData(scene, QUrl(u"qrc:/scene.qml"_s));
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        std::unique_ptr<QQuickItem> item = Tessaryn::Bench::createItem(m_engine, scene, QUrl(u"qrc:/scene.qml"_s));
         if (!item) {
-            qWarning().noquote() << component.errorString();
             return {};
         }
         item->setParentItem(m_window.contentItem());
@@ -176,7 +161,7 @@ private:
         for (QObject *action : std::as_const(m_actions)) {
             actions.append(action);
         }
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         auto *layout = toolBar->property("contentItem").value<QQuickItem *>();
         // A full and an icon-only button per action, and the more button.
         if (layout->childItems().size() != 2 * actionCount + 1) {
@@ -194,21 +179,12 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // Lays out what is pending, without rendering.
-    void polish()
-    {
-        QQuickWindowPrivate::get(&m_window)->polishItems();
-    }
-
     void run(QQuickItem *toolBar)
     {
         QFETCH(bool, scattered);
-        const QList<qreal> widths = benchmarkWidths(scattered);
+        const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
-            for (qreal width : widths) {
-                toolBar->setWidth(width);
-                polish();
-            }
+            Tessaryn::Bench::relayoutAt(m_window, toolBar, widths);
         }
     }
 
@@ -219,12 +195,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
+    Tessaryn::Bench::useOffscreenByDefault();
+    Tessaryn::Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
     ActionToolBarBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);

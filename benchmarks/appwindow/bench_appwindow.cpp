@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -72,13 +74,6 @@ int runSample(QElapsedTimer &clock, int argc, char *argv[], const QString &name)
     return app.exec();
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 }
 
 int main(int argc, char *argv[])
@@ -127,7 +122,7 @@ int main(int argc, char *argv[])
         << "):\n";
     for (const Scene &scene : scenes) {
         const QList<double> &values = figures.value(QLatin1StringView(scene.name));
-        out << "  " << scene.name << ": " << QString::number(median(values), 'f', 1) << " ms (min "
+        out << "  " << scene.name << ": " << QString::number(Tessaryn::Bench::median(values), 'f', 1) << " ms (min "
             << QString::number(*std::min_element(values.begin(), values.end()), 'f', 1) << ", max "
             << QString::number(*std::max_element(values.begin(), values.end()), 'f', 1) << ")\n";
     }
@@ -135,7 +130,7 @@ int main(int argc, char *argv[])
         const QString ours = QLatin1StringView(scenes[i].name);
         const QString theirs = QLatin1StringView(scenes[i + 1].name);
         out << "  ratio " << ours << " / " << theirs << ": "
-            << QString::number(median(figures.value(ours)) / median(figures.value(theirs)), 'f', 2) << "\n";
+            << QString::number(Tessaryn::Bench::median(figures.value(ours)) / Tessaryn::Bench::median(figures.value(theirs)), 'f', 2) << "\n";
     }
     return 0;
 }

@@ -1,21 +1,20 @@
-#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
+using namespace Tessaryn;
 
 // Scrolls a list of 1,000 cards from end to end by a fixed contentY step
 // per frame: a CardsListView of Cards (banner image, label, two actions)
@@ -27,8 +26,6 @@ using namespace Qt::StringLiterals;
 // frame's time is taken; the Controls style is Basic unless the
 // environment names another. Prints the mean and worst frame time of each
 // list's best round and their ratio.
-
-extern void qml_register_types_org_vyx_tessaryn();
 
 namespace
 {
@@ -116,25 +113,6 @@ ListView {
 }
 )";
 
-// Moves animations on by one 60 Hz frame whenever it is told to.
-class SteppedAnimationDriver : public QAnimationDriver
-{
-public:
-    void step()
-    {
-        m_elapsed += 16;
-        advance();
-    }
-
-    qint64 elapsed() const override
-    {
-        return m_elapsed;
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
-
 // Incubates only when asked, and then to the end, so that a frame's
 // incubation is part of its time.
 class DrainingIncubationController : public QQmlIncubationController
@@ -148,13 +126,9 @@ public:
     }
 };
 
-struct Round {
-    double mean = -1;
-    double worst = -1;
-    int frames = 0;
-};
+using Round = Bench::MeanAndWorst;
 
-Round scroll(QQuickWindow &window, QQuickItem *view, SteppedAnimationDriver &driver, DrainingIncubationController &incubation)
+Round scroll(QQuickWindow &window, QQuickItem *view, Bench::SteppedAnimationDriver &driver, DrainingIncubationController &incubation)
 {
     view->setProperty("contentY", view->property("originY").toReal() - view->property("topMargin").toReal());
     std::vector<double> times;
@@ -187,41 +161,18 @@ Round scroll(QQuickWindow &window, QQuickItem *view, SteppedAnimationDriver &dri
     loop.exec();
     QObject::disconnect(connection);
 
-    Round result;
-    result.frames = int(times.size());
-    if (!times.empty()) {
-        result.mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-        result.worst = *std::max_element(times.begin(), times.end());
-    }
-    return result;
+    return Bench::meanAndWorst(times);
 }
 
-std::unique_ptr<QQuickItem> createList(QQmlEngine &engine, const QByteArray &scene, const char *name)
-{
-    QQmlComponent component(&engine);
-    component.setData(scene, QUrl(u"file:///bench/"_s + QLatin1StringView(name) + u".qml"_s));
-    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
-    if (!view) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-    }
-    return view;
-}
 }
 
 int main(int argc, char *argv[])
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
+    Bench::renderUnpaced();
     // Both lists in the same Controls style, whatever the session's.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
-
+    Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
-    // Keeps the main library, and so every module, loaded.
-    [[maybe_unused]] volatile auto registration = &qml_register_types_org_vyx_tessaryn;
+    Bench::keepMainLibraryLoaded();
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
@@ -234,7 +185,7 @@ int main(int argc, char *argv[])
 
     // Installed after the window, so that the render loop's own driver
     // does not replace it.
-    SteppedAnimationDriver driver;
+    Bench::SteppedAnimationDriver driver;
     driver.install();
 
     struct List {
@@ -248,7 +199,7 @@ int main(int argc, char *argv[])
         {"ListView of Frames", framesScene, nullptr, {}},
     };
     for (List &list : lists) {
-        list.view = createList(engine, list.scene, list.name);
+        list.view = Bench::createItem(engine, list.scene, QUrl(u"file:///bench/"_s + QLatin1StringView(list.name) + u".qml"_s));
         if (!list.view) {
             return 1;
         }

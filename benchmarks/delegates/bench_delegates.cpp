@@ -1,19 +1,18 @@
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSurfaceFormat>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
+using namespace Tessaryn;
 
 // Flicks a ListView of 10,000 rows from end to end by a fixed contentY step
 // per frame, and creates 1,000 rows from a Repeater, with three delegates:
@@ -21,8 +20,6 @@ using namespace Qt::StringLiterals;
 // Controls ItemDelegate and an ItemDelegate showing two Labels in a
 // ColumnLayout. Prints the median and 95th-percentile frame times and the
 // creation cost per delegate.
-
-extern void qml_register_types_org_vyx_tessaryn();
 
 namespace
 {
@@ -61,51 +58,21 @@ struct FrameTimes {
 
 FrameTimes flick(QQmlEngine &engine, const Delegate &delegate)
 {
-    QQmlComponent component(&engine);
-    component.setData(header(delegate) + "ListView { width: 400; height: 600; reuseItems: true; model: "
-                          + QByteArray::number(rowCount) + "\n delegate: " + delegate.source + " }",
-                      QUrl(u"file:///bench/list.qml"_s));
-    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> view = Bench::createItem(engine,
+                                                         header(delegate) + "ListView { width: 400; height: 600; reuseItems: true; model: "
+                                                             + QByteArray::number(rowCount) + "\n delegate: " + delegate.source + " }",
+                                                         QUrl(u"file:///bench/list.qml"_s));
     if (!view) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return {};
     }
-    QQuickWindow window;
-    window.resize(400, 600);
-    view->setParentItem(window.contentItem());
-
-    std::vector<double> times;
-    QElapsedTimer timer;
-    QEventLoop loop;
-    int warmUp = 10;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (warmUp > 0) {
-            --warmUp;
-            timer.start();
-        } else {
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            timer.restart();
-        }
-        const qreal contentY = view->property("contentY").toReal();
-        const qreal end = view->property("contentHeight").toReal() - view->height();
-        if (warmUp == 0 && contentY >= end) {
-            loop.quit();
-            return;
-        }
-        if (warmUp == 0) {
-            view->setProperty("contentY", std::min(end, contentY + step));
-        }
-        window.update();
-    });
-    window.show();
-    loop.exec();
+    std::vector<double> times = Bench::scrollToEnd(view.get(), step);
 
     std::sort(times.begin(), times.end());
     FrameTimes result;
     result.frames = int(times.size());
     if (!times.empty()) {
-        result.median = times[times.size() / 2];
-        result.p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+        result.median = Bench::percentile(times, 50);
+        result.p95 = Bench::percentile(times, 95);
     }
     return result;
 }
@@ -137,14 +104,9 @@ double creation(QQmlEngine &engine, const Delegate &delegate)
 
 int main(int argc, char *argv[])
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
-
+    Bench::renderUnpaced();
     QGuiApplication app(argc, argv);
-    // Keeps the main library, and so every module, loaded.
-    [[maybe_unused]] volatile auto registration = &qml_register_types_org_vyx_tessaryn;
+    Bench::keepMainLibraryLoaded();
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));

@@ -5,16 +5,17 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "benchmarksupport.h"
 #include "units.h"
 
 using namespace Qt::StringLiterals;
+using namespace Tessaryn;
 
 // Creates a dialog with a title, Ok and Cancel and a column of labels in a
 // scroll view, then opens and closes it, each open and each close waiting
@@ -174,15 +175,8 @@ Figures measure(const QByteArray &scene, const char *name)
 
 int main(int argc, char *argv[])
 {
-    // Frames as fast as they render, not paced by the display.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
-
+    Bench::renderUnpaced();
+    Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
 
     // Taken in turns, each figure the best of its runs: the machine's other

@@ -1,4 +1,3 @@
-#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -6,16 +5,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
+using namespace Tessaryn;
 
 // Opens and closes a default OverlayDrawer 50 times and drags its handle
 // across in 100 steps of one frame each (five times), beside a Controls
@@ -23,54 +22,18 @@ using namespace Qt::StringLiterals;
 // turns, and prints the mean and worst frame time of each phase after one
 // unmeasured cycle. Animations advance by one 16 ms step per frame.
 
-// Defined by the main library; referring to it keeps the library, and so
-// its module registration, linked.
-extern void qml_register_types_org_vyx_tessaryn();
-
 namespace
 {
 constexpr int cycles = 50;
 constexpr int dragSteps = 100;
 constexpr int drags = 5;
-constexpr int frameMs = 16;
 // No animation of either drawer takes longer than this.
 constexpr int settleFrames = 120;
-
-class SteppedDriver : public QAnimationDriver
-{
-public:
-    qint64 elapsed() const override
-    {
-        return m_time;
-    }
-
-    void step()
-    {
-        m_time += frameMs;
-        advance();
-    }
-
-private:
-    qint64 m_time = 0;
-};
-
-struct Figures {
-    double mean = 0;
-    double worst = 0;
-};
-
-Figures figures(const std::vector<double> &frames)
-{
-    if (frames.empty()) {
-        return {};
-    }
-    return {std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size()), *std::max_element(frames.begin(), frames.end())};
-}
 
 class Scene
 {
 public:
-    Scene(const QString &file, SteppedDriver *driver)
+    Scene(const QString &file, Bench::SteppedAnimationDriver *driver)
         : m_driver(driver)
     {
         m_window.setColor(Qt::white);
@@ -177,13 +140,13 @@ public:
     }
 
 private:
-    SteppedDriver *m_driver;
+    Bench::SteppedAnimationDriver *m_driver;
     QQuickWindow m_window;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
 };
 
-void printRow(const char *phase, const Figures &ours, const Figures &qt)
+void printRow(const char *phase, const Bench::MeanAndWorst &ours, const Bench::MeanAndWorst &qt)
 {
     std::printf("%-16s %8.3f %8.3f %10.3f %8.3f %8.2f %8.2f\n", phase, ours.mean, ours.worst, qt.mean, qt.worst, ours.mean / qt.mean,
                 ours.worst / qt.worst);
@@ -192,19 +155,12 @@ void printRow(const char *phase, const Figures &ours, const Figures &qt)
 
 int main(int argc, char *argv[])
 {
-    // Frames as fast as they render, not paced by the display.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
-
+    Bench::renderUnpaced();
+    Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
-    [[maybe_unused]] volatile auto registration = &qml_register_types_org_vyx_tessaryn;
+    Bench::keepMainLibraryLoaded();
 
-    SteppedDriver driver;
+    Bench::SteppedAnimationDriver driver;
     driver.install();
 
     Scene ours(u"TessarynScene.qml"_s, &driver);
@@ -230,7 +186,7 @@ int main(int argc, char *argv[])
 
     std::printf("%d open/close cycles, %d drags of %d steps; ms per frame\n", cycles, drags, dragSteps);
     std::printf("%-16s %8s %8s %10s %8s %8s %8s\n", "phase", "ours", "worst", "Drawer", "worst", "mean x", "worst x");
-    printRow("open and close", figures(oursCycle), figures(qtCycle));
-    printRow("drag", figures(oursDrag), figures(qtDrag));
+    printRow("open and close", Bench::meanAndWorst(oursCycle), Bench::meanAndWorst(qtCycle));
+    printRow("drag", Bench::meanAndWorst(oursDrag), Bench::meanAndWorst(qtDrag));
     return 0;
 }

@@ -6,12 +6,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
+#include "benchmarksupport.h"
 #include "shadowedrectangle.h"
 
 using namespace Qt::StringLiterals;
@@ -77,12 +77,7 @@ double measure(const QString &scene, bool changing)
 
 int main(int argc, char *argv[])
 {
-    // Frames as fast as they render, not paced by the display.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
-
+    Tessaryn::Bench::renderUnpaced();
     QGuiApplication app(argc, argv);
     // Keeps the module library loaded, which registers the module.
     qRegisterMetaType<ShadowedRectangle *>();

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -67,20 +69,13 @@ bool runOnce(App &app)
     return true;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
 double medianOf(const App &app, double Sample::*field)
 {
     QList<double> values;
     for (const Sample &sample : app.samples) {
         values.append(sample.*field);
     }
-    return median(values);
+    return Tessaryn::Bench::median(values);
 }
 
 } // namespace

@@ -1,19 +1,15 @@
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSurfaceFormat>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
+#include "benchmarksupport.h"
+
 using namespace Qt::StringLiterals;
+using namespace Tessaryn;
 
 // Scrolls a ListView of 1,000 rows from top to bottom by a fixed contentY
 // step per frame, with three delegates: SwipeListItem in swipe mode (the
@@ -21,8 +17,6 @@ using namespace Qt::StringLiterals;
 // actions, and a Controls SwipeDelegate with a label and two ToolButtons.
 // The three alternate over several rounds; each prints the best round's
 // mean frame time and that round's worst frame.
-
-extern void qml_register_types_org_vyx_tessaryn();
 
 namespace
 {
@@ -52,74 +46,28 @@ const Delegate delegates[] = {
      "        QQC2.ToolButton { icon.name: \"edit-delete\"; display: QQC2.AbstractButton.IconOnly; text: \"Delete\" } } }"},
 };
 
-struct FrameTimes {
-    double mean = -1;
-    double worst = -1;
-    int frames = 0;
-};
+using FrameTimes = Bench::MeanAndWorst;
 
 FrameTimes scroll(QQmlEngine &engine, const Delegate &delegate)
 {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport QtQuick.Controls as QQC2\nimport QtQuick.Layouts\nimport org.vyx.tessaryn\n")
-                          + "ListView { width: 400; height: 600; model: " + QByteArray::number(rowCount)
-                          + "\n delegate: " + delegate.source + " }",
-                      QUrl(u"file:///bench/list.qml"_s));
-    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> view =
+        Bench::createItem(engine,
+                          QByteArray("import QtQuick\nimport QtQuick.Controls as QQC2\nimport QtQuick.Layouts\nimport org.vyx.tessaryn\n")
+                              + "ListView { width: 400; height: 600; model: " + QByteArray::number(rowCount) + "\n delegate: " + delegate.source
+                              + " }",
+                          QUrl(u"file:///bench/list.qml"_s));
     if (!view) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return {};
     }
-    QQuickWindow window;
-    window.resize(400, 600);
-    view->setParentItem(window.contentItem());
-
-    std::vector<double> times;
-    QElapsedTimer timer;
-    QEventLoop loop;
-    int warmUp = 10;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (warmUp > 0) {
-            --warmUp;
-            timer.start();
-        } else {
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            timer.restart();
-        }
-        const qreal contentY = view->property("contentY").toReal();
-        const qreal end = view->property("contentHeight").toReal() - view->height();
-        if (warmUp == 0 && contentY >= end) {
-            loop.quit();
-            return;
-        }
-        if (warmUp == 0) {
-            view->setProperty("contentY", std::min(end, contentY + step));
-        }
-        window.update();
-    });
-    window.show();
-    loop.exec();
-
-    FrameTimes result;
-    result.frames = int(times.size());
-    if (!times.empty()) {
-        result.mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-        result.worst = *std::max_element(times.begin(), times.end());
-    }
-    return result;
+    return Bench::meanAndWorst(Bench::scrollToEnd(view.get(), step));
 }
 }
 
 int main(int argc, char *argv[])
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
-
+    Bench::renderUnpaced();
     QGuiApplication app(argc, argv);
-    // Keeps the main library, and so every module, loaded.
-    [[maybe_unused]] volatile auto registration = &qml_register_types_org_vyx_tessaryn;
+    Bench::keepMainLibraryLoaded();
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));

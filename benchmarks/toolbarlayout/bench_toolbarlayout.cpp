@@ -8,8 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <private/qquickwindow_p.h>
 
+#include "benchmarksupport.h"
 #include "toolbarlayout.h"
 
 using namespace Qt::StringLiterals;
@@ -23,19 +23,6 @@ constexpr int widthChanges = 50;
 // "resize": growing and shrinking in even steps, as a window resize does;
 // a few buttons come and go at each step. "scattered": far-apart widths,
 // so that dozens of buttons are shown or hidden at each step.
-QList<qreal> benchmarkWidths(bool scattered)
-{
-    QList<qreal> widths;
-    for (int i = 0; i < widthChanges; ++i) {
-        // Up in even steps, down in odd ones: every width differs from the
-        // one before, also from the last to the first.
-        const int half = widthChanges / 2;
-        const int step = scattered ? (i * 17) % widthChanges : (i < half ? 2 * i : 2 * (widthChanges - 1 - i) + 1);
-        widths.append(100 + step * 240);
-    }
-    return widths;
-}
-
 void addWidthRows()
 {
     QTest::addColumn<bool>("scattered");
@@ -101,7 +88,7 @@ private Q_SLOTS:
             actions.append(action);
         }
         layout->setWidth(1000);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         // Every button exists and the row is laid out.
         QCOMPARE(layout->childItems().size(), 2 * actionCount + 1);
         QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
@@ -119,7 +106,7 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> layout = create(rowScene);
         QVERIFY(layout);
         layout->setWidth(1000);
-        polish();
+        Tessaryn::Bench::polishItems(m_window);
         QCOMPARE(layout->childItems().size(), actionCount + 1);
 
         run(layout.get());
@@ -128,32 +115,20 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QQuickItem> create(const char *scene)
     {
-        QQmlComponent component(&m_engine);
-        component.setData(scene, QUrl(u"qrc:/scene.qml"_s));
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        std::unique_ptr<QQuickItem> item = Tessaryn::Bench::createItem(m_engine, scene, QUrl(u"qrc:/scene.qml"_s));
         if (!item) {
-            qWarning().noquote() << component.errorString();
             return {};
         }
         item->setParentItem(m_window.contentItem());
         return item;
     }
 
-    // Lays out what is pending, without rendering.
-    void polish()
-    {
-        QQuickWindowPrivate::get(&m_window)->polishItems();
-    }
-
     void run(QQuickItem *layout)
     {
         QFETCH(bool, scattered);
-        const QList<qreal> widths = benchmarkWidths(scattered);
+        const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(widthChanges, scattered);
         QBENCHMARK {
-            for (qreal width : widths) {
-                layout->setWidth(width);
-                polish();
-            }
+            Tessaryn::Bench::relayoutAt(m_window, layout, widths);
         }
     }
 
@@ -163,12 +138,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    }
+    Tessaryn::Bench::useOffscreenByDefault();
+    Tessaryn::Bench::useBasicStyleByDefault();
     QGuiApplication app(argc, argv);
     ToolBarLayoutBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);
