@@ -1,8 +1,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <private/qqmlmetatype_p.h>
 
+#include "cachedunit.h"
 #include "qmldirlines.h"
 
 using namespace Qt::StringLiterals;
@@ -59,8 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QUrl, url);
         QFETCH(bool, found);
-        auto status = QQmlMetaType::CachedUnitLookupError::NoError;
-        const QQmlPrivate::CachedQmlUnit *unit = QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        const QQmlPrivate::CachedQmlUnit *unit = Tessaryn::Test::cachedUnit(url);
         QCOMPARE(unit != nullptr, found);
     }
 

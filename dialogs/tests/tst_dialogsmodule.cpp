@@ -3,8 +3,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <private/qqmlmetatype_p.h>
 
+#include "cachedunit.h"
 #include "tessaryntestsupport.h"
 
 #include "qmldirlines.h"
@@ -109,10 +109,7 @@ private Q_SLOTS:
         QFETCH(QUrl, url);
         QFETCH(QString, unitOf);
 
-        const auto lookup = [](const QUrl &url) {
-            auto status = QQmlMetaType::CachedUnitLookupError::NoError;
-            return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
-        };
+        const auto lookup = Tessaryn::Test::cachedUnit;
         const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
         if (unitOf.isEmpty()) {
             QCOMPARE(unit, nullptr);

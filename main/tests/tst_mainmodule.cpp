@@ -2,9 +2,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <private/qqmlmetatype_p.h>
 
 #include "applicationheaderstyle.h"
+#include "cachedunit.h"
 #include "messagetype.h"
 #include "qmldirlines.h"
 #include "tessarynlogging.h"
@@ -160,10 +160,7 @@ private Q_SLOTS:
         QFETCH(QUrl, url);
         QFETCH(QString, unitOf);
 
-        const auto lookup = [](const QUrl &url) {
-            auto status = QQmlMetaType::CachedUnitLookupError::NoError;
-            return QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
-        };
+        const auto lookup = Tessaryn::Test::cachedUnit;
         const QQmlPrivate::CachedQmlUnit *unit = lookup(url);
         if (QLatin1StringView(QTest::currentDataTag()) == "style file"_L1) {
             // There, but left to compile from source.
@@ -190,8 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(QUrl, url);
         QFETCH(int, functions);
-        auto status = QQmlMetaType::CachedUnitLookupError::NoError;
-        const QQmlPrivate::CachedQmlUnit *unit = QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &status);
+        const QQmlPrivate::CachedQmlUnit *unit = Tessaryn::Test::cachedUnit(url);
         QVERIFY(unit);
         int count = 0;
         for (const QQmlPrivate::AOTCompiledFunction *function = unit->aotCompiledFunctions; function->functionPtr; ++function) {
