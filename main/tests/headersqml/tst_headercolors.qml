@@ -40,6 +40,21 @@ TestCase {
         }
     }
 
+    Component {
+        id: crowdedPageComponent
+
+        Page {
+            title: "Crowded"
+            actions: [
+                T.Action { text: "First action" },
+                T.Action { text: "Second action" },
+                T.Action { text: "Third action" },
+                T.Action { text: "Fourth action" },
+                T.Action { text: "Overflowing action" }
+            ]
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
         Harness.useShortDurations(1);
@@ -112,5 +127,40 @@ TestCase {
                `${label.color} is not the header's text colour ${header.Theme.textColor}`);
         verify(contrast(label.color, background) >= 4.5,
                `${label.color} on ${background}: contrast ${contrast(label.color, background).toFixed(2)}`);
+    }
+
+    // The overflow menu opens from the header but is no text on it: it
+    // keeps its own readable colours.
+    function test_overflowMenuReadable() {
+        const window = windowComponent.createObject(null, { width: 300 });
+        verify(window);
+        created.push(window);
+        window.pageStack.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
+        window.pageStack.push(crowdedPageComponent);
+        let more = null;
+        tryVerify(() => (more = findItem(window.contentItem, item => item.Accessible.name === "More Actions" && item.visible)) !== null);
+        mouseClick(more);
+        let label = null;
+        tryVerify(() => (label = findText(window.overlay, "Overflowing action")) !== null);
+        let menu = label;
+        while (menu && !(menu instanceof T.MenuItem)) {
+            menu = menu.parent;
+        }
+        const background = menu.menu.background.color;
+        verify(contrast(label.color, background) >= 4.5,
+               `${label.color} on ${background}: contrast ${contrast(label.color, background).toFixed(2)}`);
+    }
+
+    function findItem(root, test) {
+        for (const child of root.children) {
+            if (test(child)) {
+                return child;
+            }
+            const found = findItem(child, test);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
     }
 }
