@@ -94,3 +94,19 @@ function(tessaryn_add_qml_test name)
     add_test(NAME ${name} COMMAND ${name} -import "${CMAKE_BINARY_DIR}/qml")
     _tessaryn_test_properties(${name} "${arg_RENDERER}" ${arg_ENVIRONMENT})
 endfunction()
+
+# Writes the import-path copy of a qmldir that travels in the resources:
+# the same text with a "prefer" line after the module line, so that the
+# engine takes the module's files from the resources whichever way it finds
+# the module. Every type then has one URL, the one the module's own files
+# reach it by.
+function(tessaryn_write_preferring_qmldir source destination prefer)
+    get_filename_component(source "${source}" ABSOLUTE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+    file(READ "${source}" content)
+    string(REGEX REPLACE "^(module [^\n]*\n)" "\\1prefer ${prefer}\n" content "${content}")
+    if(NOT content MATCHES "\nprefer ")
+        message(FATAL_ERROR "${source} does not start with a module line")
+    endif()
+    file(CONFIGURE OUTPUT "${destination}" CONTENT "${content}" @ONLY)
+endfunction()

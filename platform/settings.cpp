@@ -177,9 +177,9 @@ bool Settings::smoothScroll() const
 QStringList Settings::information() const
 {
     return {
-        tr("Vyx Frameworks %1").arg(u"6.5.0"_s),
+        tr("Vyx Frameworks %1").arg(QStringLiteral(TESSARYN_VERSION_STRING)),
         tr("The %1 windowing system").arg(QGuiApplication::platformName()),
-        tr("Qt %2 (built against %3)").arg(QString::fromLatin1(qVersion()), u"6.7.2"_s),
+        tr("Qt %2 (built against %3)").arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
     };
 }
 

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix, builds examples/consumer against it
 # with find_package(Tessaryn), runs the consumer linked and unlinked with
-# only the prefix's QML folder as import path, and lints its QML against the
-# prefix.
+# only the prefix's QML folder as import path, checks that the templates
+# reached by URI are the main module's, and lints the consumer's QML
+# against the prefix.
 #
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DQMLLINT=... -P PackageTest.cmake
 
@@ -49,10 +50,16 @@ file(GLOB_RECURSE unwanted RELATIVE "${prefix}"
 if(unwanted)
     message(FATAL_ERROR "Installed but not wanted: ${unwanted}")
 endif()
-file(STRINGS "${qml_dir}/org/vyx/tessaryn/qmldir" prefer REGEX "^prefer ")
-if(NOT prefer STREQUAL "prefer :/qt/qml/org/vyx/tessaryn/")
-    message(FATAL_ERROR "The main qmldir does not prefer the resources: '${prefer}'")
-endif()
+# Every module takes its files from the resources, so that a type has one
+# URL however it is reached.
+foreach(module IN ITEMS "" platform primitives layouts private dialogs delegates templates templates/private)
+    set(folder "org/vyx/tessaryn/${module}")
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    file(STRINGS "${qml_dir}/${folder}/qmldir" prefer REGEX "^prefer ")
+    if(NOT prefer STREQUAL "prefer :/qt/qml/${folder}/")
+        message(FATAL_ERROR "${folder}/qmldir does not prefer the resources: '${prefer}'")
+    endif()
+endforeach()
 
 find_program(NINJA ninja)
 set(generator)
@@ -85,6 +92,21 @@ execute_process(COMMAND readelf -d "${consumer_build}/consumer-unlinked" OUTPUT_
 if(dynamic MATCHES "libTessaryn")
     message(FATAL_ERROR "consumer-unlinked links a Tessaryn library")
 endif()
+
+# The templates reached by URI from the prefix are the main module's own.
+get_filename_component(qt_bin_dir "${QMLLINT}" DIRECTORY)
+find_program(QMLTESTRUNNER qmltestrunner HINTS "${qt_bin_dir}" NO_DEFAULT_PATH)
+if(NOT QMLTESTRUNNER)
+    message(FATAL_ERROR "qmltestrunner not found beside ${QMLLINT}")
+endif()
+execute_process(
+    COMMAND "${QMLTESTRUNNER}" -import "${qml_dir}"
+        -input "${SOURCE_DIR}/examples/tests/packageidentity/tst_packageidentity.qml"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Template identity against the prefix failed (${result}):\n${out}\n${err}")
+endif()
+message(STATUS "template identity: ok")
 
 execute_process(
     COMMAND "${QMLLINT}" -I "${qml_dir}" --unused-imports warning --compiler disable

@@ -82,6 +82,10 @@ private Q_SLOTS:
             expected.removeLast();
         }
         QCOMPARE(Tessaryn::Test::qmldirLines(uri), expected);
+        // The copy on the import path takes the files from the resources,
+        // so that the module's types are the ones the main module uses.
+        expected.insert(1, u"prefer "_s + folder);
+        QCOMPARE(Tessaryn::Test::qmldirLines(uri, QStringLiteral(QML_DIR)), expected);
     }
 
     void enumHolders()

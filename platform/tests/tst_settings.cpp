@@ -146,13 +146,15 @@ private Q_SLOTS:
         QVERIFY(SmoothScrollWatcher::self()->isEnabled());
     }
 
+    // The framework's version is the package's; the Qt it was built
+    // against is the one of the build, not the one it runs on.
     void information()
     {
         Settings settings;
         const QStringList expected = {
-            u"Vyx Frameworks 6.5.0"_s,
+            u"Vyx Frameworks "_s + QStringLiteral(TESSARYN_PACKAGE_VERSION),
             u"The offscreen windowing system"_s,
-            u"Qt %1 (built against 6.7.2)"_s.arg(QString::fromLatin1(qVersion())),
+            u"Qt %1 (built against %2)"_s.arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
         };
         QCOMPARE(settings.information(), expected);
         QCOMPARE(settings.property("information").toStringList(), expected);

@@ -139,7 +139,8 @@ ListView {
                 Layout.alignment: Qt.AlignVCenter
                 color: Theme.textColor
                 wrapMode: Text.NoWrap
-                text: (entry.page as Page)?.title ?? ""
+                // Any page-like item: a Qt Quick Controls page has a title too.
+                text: entry.page ? String(Reflect.get(entry.page, "title") ?? "") : ""
                 opacity: entry.ListView.isCurrentItem ? 1 : 0.4
             }
         }

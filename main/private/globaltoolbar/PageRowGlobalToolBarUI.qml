@@ -179,7 +179,7 @@ AbstractApplicationHeader {
             visible: active
             active: header.__hostRow.globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
                     && !!header.currentItem
-                    && (header.currentItem as Page)?.globalToolBarStyle !== ApplicationHeaderStyle.None
+                    && Reflect.get(header.currentItem, "globalToolBarStyle") !== ApplicationHeaderStyle.None
             source: Qt.resolvedUrl("BreadcrumbControl.qml")
         }
 

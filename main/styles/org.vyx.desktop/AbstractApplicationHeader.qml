@@ -9,6 +9,10 @@ TP.AbstractApplicationHeader {
 
     Theme.inherit: false
     Theme.colorSet: Theme.Header
+    // Titles, labels and tool buttons on the header take its text colour.
+    palette.windowText: Theme.textColor
+    palette.text: Theme.textColor
+    palette.buttonText: Theme.textColor
 
     background: Rectangle {
         color: Theme.backgroundColor

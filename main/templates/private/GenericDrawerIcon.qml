@@ -1,5 +1,6 @@
 import QtQuick
 import org.vyx.tessaryn
+import org.vyx.tessaryn.templates.private as TP
 
 // Cross-fades the drawer's closed and open handle icons by its position.
 Item {
@@ -17,7 +18,7 @@ Item {
     Icon {
         id: closedIcon
 
-        readonly property IconPropertiesGroup group: root.drawer ? root.drawer.handleClosedIcon : null
+        readonly property TP.IconPropertiesGroup group: root.drawer ? root.drawer.handleClosedIcon : null
 
         anchors.fill: parent
         source: group ? (group.name ? group.name : group.source) : ""
@@ -29,7 +30,7 @@ Item {
     Icon {
         id: openIcon
 
-        readonly property IconPropertiesGroup group: root.drawer ? root.drawer.handleOpenIcon : null
+        readonly property TP.IconPropertiesGroup group: root.drawer ? root.drawer.handleOpenIcon : null
 
         anchors.fill: parent
         source: group ? (group.name ? group.name : group.source) : ""

@@ -1,7 +1,7 @@
 import QtQuick
 import org.vyx.tessaryn
 import org.vyx.tessaryn.testsupport
-import "qrc:/qt/qml/org/vyx/tessaryn/templates/private" as Icons
+import org.vyx.tessaryn.templates.private as Icons
 
 ShellTestCase {
     id: testCase

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import org.vyx.tessaryn
-import "qrc:/qt/qml/org/vyx/tessaryn/templates/private" as Icons
+import org.vyx.tessaryn.templates.private as Icons
 import "../drawerqml"
 
 // The handle icons as rendered: each is one layer, which the software

@@ -54,6 +54,32 @@ TestCase {
         Page {}
     }
 
+    // Pages that are not the framework's own.
+    Component {
+        id: controlsPageComponent
+
+        QQC2.Page {
+            title: "Controls page"
+        }
+    }
+
+    Component {
+        id: templatesPageComponent
+
+        T.Page {
+            title: "Templates page"
+        }
+    }
+
+    Component {
+        id: hiddenBarPageComponent
+
+        QQC2.Page {
+            readonly property int globalToolBarStyle: ApplicationHeaderStyle.None
+            title: "No bar"
+        }
+    }
+
     // What a breadcrumb finds its row through.
     Component {
         id: breadcrumbHostComponent
@@ -380,6 +406,47 @@ TestCase {
         const first = entryAt(crumbs, 0);
         mouseClick(first);
         compare(row.layers.depth, 2);
+    }
+
+    // Any Qt Quick Templates page in the row or as a layer shows its title.
+    function test_breadcrumbPlainPages_data() {
+        return [
+            { tag: "Controls page in the row", component: controlsPageComponent, layer: false, title: "Controls page" },
+            { tag: "Templates page in the row", component: templatesPageComponent, layer: false, title: "Templates page" },
+            { tag: "Controls page as a layer", component: controlsPageComponent, layer: true, title: "Controls page" },
+            { tag: "Templates page as a layer", component: templatesPageComponent, layer: true, title: "Templates page" },
+        ];
+    }
+
+    function test_breadcrumbPlainPages(data) {
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        if (data.layer) {
+            row.layers.push(pageComponent, {}, QQC2.StackView.Immediate);
+            row.layers.push(data.component, {}, QQC2.StackView.Immediate);
+        } else {
+            row.push(data.component);
+        }
+        const bar = waitForToolBar(row);
+        let crumbs = null;
+        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryCompare(crumbs, "count", 2);
+        tryVerify(() => crumbs.itemAtIndex(1) !== null);
+        compare(findItem(entryAt(crumbs, 1), item => item instanceof Heading).text, data.title);
+    }
+
+    // A layer of any type that asks for no toolbar gets no breadcrumb.
+    function test_breadcrumbHiddenByPlainLayer() {
+        const window = createWindow(true);
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
+        row.push(pageComponent);
+        const bar = waitForToolBar(row);
+        tryVerify(() => findItem(bar, item => item instanceof ListView) !== null);
+        row.layers.push(hiddenBarPageComponent, {}, QQC2.StackView.Immediate);
+        tryVerify(() => findItem(bar, item => item instanceof ListView) === null);
     }
 
     // The strip centres the current entry within the content, and content

@@ -51,9 +51,9 @@ TestCase {
 
     function test_settingsFacts() {
         compare(Settings.information.length, 3)
-        compare(Settings.information[0], "Vyx Frameworks 6.5.0")
+        verify(/^Vyx Frameworks \d+\.\d+\.\d+$/.test(Settings.information[0]), Settings.information[0])
         compare(Settings.information[1], "The " + Qt.platform.pluginName + " windowing system")
-        verify(/^Qt \d+\.\d+\.\d+ \(built against 6\.7\.2\)$/.test(Settings.information[2]), Settings.information[2])
+        verify(/^Qt \d+\.\d+\.\d+ \(built against \d+\.\d+\.\d+\)$/.test(Settings.information[2]), Settings.information[2])
         compare(Settings.applicationWindowIcon, undefined)
     }
 
