@@ -40,7 +40,7 @@ QQC2.ToolBar {
             if (!(rowWidth / buttons >= minimumWidth)) {
                 break;
             }
-            if (button.visible) {
+            if (button?.visible) {
                 ++buttons;
             }
         }
@@ -93,13 +93,13 @@ QQC2.ToolBar {
         if (QQC2.ApplicationWindow.window?.footer === root) {
             return QQC2.ToolBar.Footer;
         }
-        const parentItem = parent;
+        const parentItem = internal.parentItem;
         if (parentItem) {
-            if (parentItem["footer"] === root) {
+            if (parentItem.footer === root) {
                 return QQC2.ToolBar.Footer;
             }
-            const grandParent = parentItem.parent;
-            if (grandParent && grandParent["footer"] === parentItem) {
+            const grandParent = internal.grandParent;
+            if (grandParent && grandParent.footer === parentItem) {
                 return QQC2.ToolBar.Footer;
             }
         }
@@ -119,10 +119,13 @@ QQC2.ToolBar {
     QtObject {
         id: internal
 
+        // Untyped, for the footer of an owner of any type.
+        readonly property var parentItem: root.parent
+        readonly property var grandParent: root.parent ? root.parent.parent : null
         property bool completed: false
         property bool rebuilding: false
         // The buttons of the row in its order, and their places in it.
-        property list<T.AbstractButton> buttons
+        property var buttons: []
         property var indexes: new Map()
 
         function rebuildTabs() {

@@ -12,11 +12,11 @@ T.TabButton {
     // bar's row hands out the indexes of its buttons from one walk; any
     // other parent is walked by each button.
     readonly property int tabIndex: {
-        const parentItem = parent;
+        const parentItem = internal.parentItem;
         if (!parentItem) {
             return -1;
         }
-        const indexes = parentItem["__tabIndexes"];
+        const indexes = parentItem.__tabIndexes;
         if (indexes instanceof Map) {
             return indexes.get(control) ?? -1;
         }
@@ -30,6 +30,13 @@ T.TabButton {
             }
         }
         return -1;
+    }
+
+    QtObject {
+        id: internal
+
+        // Untyped, for the indexes of a tab bar's row.
+        readonly property var parentItem: control.parent
     }
 
     readonly property color __foregroundColor: Theme.textColor
