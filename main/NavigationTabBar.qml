@@ -30,14 +30,17 @@ QQC2.ToolBar {
     readonly property int count: tabGroup.buttons.length
     readonly property alias tabGroup: tabGroup
 
-    // Every visible child of the row counts while the row holds a width per
+    // Every visible button of the row counts while the row holds a width per
     // button of at least three quarters of its height, the first one always.
     property real buttonWidth: {
         const rowWidth = rowLayout.width;
         const minimumWidth = rowLayout.height * 0.75;
         let buttons = 0;
-        for (const child of rowLayout.visibleChildren) {
-            if (rowWidth / buttons >= minimumWidth && child instanceof T.AbstractButton) {
+        for (const button of internal.buttons) {
+            if (!(rowWidth / buttons >= minimumWidth)) {
+                break;
+            }
+            if (button?.visible) {
                 ++buttons;
             }
         }
@@ -47,13 +50,7 @@ QQC2.ToolBar {
     // The group's order is the row's, so a button's place in it is its
     // tabIndex, for buttons of any type.
     function _tabIndex(button: T.AbstractButton): int {
-        const buttons = tabGroup.buttons;
-        for (let i = 0; i < buttons.length; ++i) {
-            if (buttons[i] === button) {
-                return i;
-            }
-        }
-        return -1;
+        return internal.indexes.get(button) ?? -1;
     }
 
     onCurrentIndexChanged: {
@@ -68,7 +65,7 @@ QQC2.ToolBar {
             if (!button) {
                 return;
             }
-                if (button.action) {
+            if (button.action) {
                 button.action.trigger();
             } else {
                 button.toggle();
@@ -90,34 +87,92 @@ QQC2.ToolBar {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
+    // A footer of the window, of its parent, or inside an item that is the
+    // footer of its own parent: any object with a footer property counts.
     position: {
         if (QQC2.ApplicationWindow.window?.footer === root) {
             return QQC2.ToolBar.Footer;
         }
-        const parentItem = parent as Item;
+        const parentItem = internal.parentItem;
         if (parentItem) {
-            if ((parentItem as T.Page)?.footer === root) {
+            if (parentItem.footer === root) {
                 return QQC2.ToolBar.Footer;
             }
-            const grandParent = parentItem.parent;
-            if ((grandParent as T.Page)?.footer === parentItem) {
+            const grandParent = internal.grandParent;
+            if (grandParent && grandParent.footer === parentItem) {
                 return QQC2.ToolBar.Footer;
             }
         }
         return QQC2.ToolBar.Header;
     }
 
+    onVisibleActionsChanged: internal.rebuildTabs()
+    Component.onCompleted: {
+        internal.completed = true;
+        internal.rebuildTabs();
+    }
+    Component.onDestruction: internal.rebuilding = true
+
+    // The row is walked once per change of its children, or once for a
+    // whole rebuild of the tabs: the group, the tab indexes and the tab
+    // width all follow from that one walk, so tabs cost linear time.
+    QtObject {
+        id: internal
+
+        // Untyped, for the footer of an owner of any type.
+        readonly property var parentItem: root.parent
+        readonly property var grandParent: root.parent ? root.parent.parent : null
+        property bool completed: false
+        property bool rebuilding: false
+        // The buttons of the row in its order, and their places in it.
+        property var buttons: []
+        property var indexes: new Map()
+
+        function rebuildTabs() {
+            if (!completed) {
+                return;
+            }
+            rebuilding = true;
+            instantiator.model = root.visibleActions;
+            rebuilding = false;
+            walkRow();
+            rowLayout.forceLayout();
+        }
+
+        function walkRow() {
+            if (rebuilding) {
+                return;
+            }
+            const rowButtons = [];
+            const rowIndexes = new Map();
+            for (const child of rowLayout.children) {
+                if (child instanceof T.AbstractButton) {
+                    rowIndexes.set(child, rowButtons.length);
+                    rowButtons.push(child);
+                }
+            }
+            // The indexes first: the group reads them as it takes the buttons.
+            indexes = rowIndexes;
+            buttons = rowButtons;
+        }
+    }
+
     contentItem: Row {
         id: rowLayout
 
+        // What the tabs read their tabIndex from.
+        readonly property var __tabIndexes: internal.indexes
+
         spacing: root.spacing
+
+        onChildrenChanged: internal.walkRow()
     }
 
     T.ButtonGroup {
         id: tabGroup
 
         exclusive: true
-        buttons: Array.prototype.filter.call(rowLayout.children, child => child instanceof T.AbstractButton)
+        buttons: internal.buttons
 
         onCheckedButtonChanged: {
             if (!checkedButton) {
@@ -135,7 +190,8 @@ QQC2.ToolBar {
     Repeater {
         id: instantiator
 
-        model: root.visibleActions
+        // Set by the bar, which walks the row once the tabs are rebuilt.
+        model: []
 
         // A tab on its way out keeps its place in the group until it is
         // gone: without its action, the group unchecking it when the new

@@ -8,13 +8,20 @@ import org.vyx.tessaryn
 T.TabButton {
     id: control
 
-    // Index among the buttons of the parent, hidden ones included.
+    // Index among the buttons of the parent, hidden ones included. A tab
+    // bar's row hands out the indexes of its buttons from one walk; any
+    // other parent is walked by each button.
     readonly property int tabIndex: {
-        if (!parent) {
+        const parentItem = internal.parentItem;
+        if (!parentItem) {
             return -1;
         }
+        const indexes = parentItem.__tabIndexes;
+        if (indexes instanceof Map) {
+            return indexes.get(control) ?? -1;
+        }
         let index = 0;
-        for (const child of parent.children) {
+        for (const child of parentItem.children) {
             if (child === control) {
                 return index;
             }
@@ -23,6 +30,13 @@ T.TabButton {
             }
         }
         return -1;
+    }
+
+    QtObject {
+        id: internal
+
+        // Untyped, for the indexes of a tab bar's row.
+        readonly property var parentItem: control.parent
     }
 
     readonly property color __foregroundColor: Theme.textColor

@@ -44,6 +44,26 @@ QQC2.SwipeDelegate {
     contentItem: Item {}
 
     swipe.enabled: false
+
+    // Releasing a press on what the row reveals runs the delegate's own
+    // snapping rule, which would open the row fully or close it; it stays
+    // where it is, and only the handle, the edge and slides move it.
+    swipe.transition: Transition {
+        NumberAnimation {
+            property: "position"
+            to: listItem.swipe.position
+            duration: 0
+        }
+    }
+
+    // While open, the row takes only presses on its displaced part, so that
+    // what it reveals gets the others.
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            const shift = listItem.swipe.position * listItem.width;
+            return point.y >= 0 && point.y < listItem.height && point.x >= shift && point.x < listItem.width + shift;
+        }
+    }
     swipe.right: internal.swipeItems && !listItem.mirrored ? actionsBackgroundDelegate : null
     swipe.left: internal.swipeItems && listItem.mirrored ? actionsBackgroundDelegate : null
 

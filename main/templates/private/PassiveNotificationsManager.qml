@@ -63,6 +63,21 @@ Item {
     Theme.inherit: false
     Theme.colorSet: Theme.Complementary
 
+    // A notification is a short message: a box shows at most this much of
+    // its text, and no more lines than fit in the manager, so that a huge
+    // text costs no more to lay out than a short one. The model keeps the
+    // whole text.
+    QtObject {
+        id: shownText
+
+        readonly property int maximumLength: 4000
+        readonly property int maximumLineCount: Math.max(1, Math.floor((root.height - Units.largeSpacing * 3) / Units.gridUnit))
+
+        function of(text: string): string {
+            return text.length > maximumLength ? text.slice(0, maximumLength) + "…" : text;
+        }
+    }
+
     QtObject {
         id: shell
 
@@ -209,11 +224,12 @@ Item {
                 QQC2.Label {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    text: notification.text
+                    text: shownText.of(notification.text)
                     // Messages carry outside text: never markup.
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
+                    maximumLineCount: shownText.maximumLineCount
                     color: Theme.textColor
                 }
 

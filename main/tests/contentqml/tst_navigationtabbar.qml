@@ -68,6 +68,39 @@ TestCase {
         }
     }
 
+    // Footer owners that are not pages: any item with a footer property.
+    Component {
+        id: itemFooterComponent
+        Item {
+            property Item footer: bar
+            width: 400
+            height: 300
+            NavigationTabBar { id: bar }
+        }
+    }
+
+    Component {
+        id: nestedItemFooterComponent
+        Item {
+            property Item footer: holder
+            width: 400
+            height: 300
+            Item {
+                id: holder
+                NavigationTabBar {}
+            }
+        }
+    }
+
+    Component {
+        id: itemHeaderComponent
+        Item {
+            property Item footer: null
+            property Item header: bar
+            NavigationTabBar { id: bar }
+        }
+    }
+
     Component {
         id: ownButtonComponent
         T.TabButton {}
@@ -273,16 +306,63 @@ TestCase {
             { tag: "page footer", component: pageFooterComponent, footer: true },
             { tag: "nested in a page footer", component: nestedFooterComponent, footer: true },
             { tag: "page header", component: pageHeaderComponent, footer: false },
+            { tag: "item footer", component: itemFooterComponent, footer: true },
+            { tag: "nested in an item footer", component: nestedItemFooterComponent, footer: true },
+            { tag: "item header", component: itemHeaderComponent, footer: false },
         ]
     }
 
     function test_position(data) {
         const holder = createTemporaryObject(data.component, testCase)
         verify(holder)
-        let bar = data.component === nestedFooterComponent ? holder.footer.children[0]
-                  : data.component === pageHeaderComponent ? holder.header : holder.footer
+        const nested = data.component === nestedFooterComponent || data.component === nestedItemFooterComponent
+        let bar = nested ? holder.footer.children[0]
+                  : data.component === pageHeaderComponent || data.component === itemHeaderComponent ? holder.header
+                  : holder.footer
         verify(bar instanceof NavigationTabBar)
         compare(bar.position, data.footer ? T.ToolBar.Footer : T.ToolBar.Header)
+    }
+
+    // An owner that takes the bar as its footer later: the position follows.
+    function test_positionFollowsTheOwner() {
+        const holder = createTemporaryObject(itemHeaderComponent, testCase)
+        const bar = holder.header
+        compare(bar.position, T.ToolBar.Header)
+        holder.footer = bar
+        compare(bar.position, T.ToolBar.Footer)
+        holder.footer = null
+        compare(bar.position, T.ToolBar.Header)
+    }
+
+    // Building and rebuilding many tabs takes time linear in the tabs: each
+    // tab used to walk the row for every tab added (20 s for 400 tabs).
+    function test_manyTabs() {
+        const count = 300
+        const actions = makeActions(count)
+        const bar = makeBar(0, { width: 1000, height: 60 })
+        let start = Date.now()
+        bar.actions = actions
+        const built = Date.now() - start
+        compare(bar.count, count)
+        const buttons = tabs(bar)
+        compare(buttons.length, count)
+        for (let i = 0; i < count; ++i) {
+            if (buttons[i].tabIndex !== i)
+                fail("tab " + i + " has tabIndex " + buttons[i].tabIndex)
+        }
+        verify(built < 3000, "building " + count + " tabs took " + built + " ms")
+
+        start = Date.now()
+        for (let i = 0; i < 3; ++i)
+            actions[i * 10].visible = false
+        const hidden = Date.now() - start
+        compare(bar.count, count - 3)
+        const shown = tabs(bar)
+        compare(shown[shown.length - 1].tabIndex, count - 4)
+        compare(shown[9].action, actions[11])
+        actions[count - 1].checked = true
+        compare(bar.currentIndex, count - 4)
+        verify(hidden < 3000, "hiding 3 of " + count + " tabs took " + hidden + " ms")
     }
 
     function test_loose() {

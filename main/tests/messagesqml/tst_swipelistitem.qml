@@ -93,6 +93,8 @@ TestCase {
     }
 
     function cleanup() {
+        triggeredSpy.clear();
+        rowClickedSpy.clear();
         Harness.reset();
     }
 
@@ -361,6 +363,224 @@ TestCase {
 
         row.actions = [null];
         compare(row.actionsVisible, false);
+    }
+
+    SignalSpy {
+        id: triggeredSpy
+        signalName: "triggered"
+    }
+
+    SignalSpy {
+        id: rowClickedSpy
+        signalName: "clicked"
+    }
+
+    function revealedButton(row, text) {
+        const area = row.swipe.rightItem;
+        verify(area);
+        const layout = area.children[area.children.length - 1];
+        const buttons = layout.children.filter(c => c instanceof QQC2.ToolButton && c.text === text);
+        compare(buttons.length, 1);
+        return buttons[0];
+    }
+
+    // Taps by touch or clicks by mouse at a point of an item; whilePressed
+    // runs between press and release.
+    function tap(item, x, y, byTouch, whilePressed) {
+        if (byTouch) {
+            const touch = touchEvent(item);
+            touch.press(0, item, x, y).commit();
+            whilePressed?.();
+            touch.release(0, item, x, y).commit();
+        } else {
+            mousePress(item, x, y);
+            whilePressed?.();
+            mouseRelease(item, x, y);
+        }
+    }
+
+    // Once the handle has opened a row, what it reveals takes clicks: an
+    // action button triggers its action and closes the row, the revealed
+    // background closes it; the row itself is not clicked.
+    function test_revealedActionsTakeClicks_data() {
+        return [
+            { tag: "mouse", touch: false },
+            { tag: "touch", touch: true },
+        ];
+    }
+
+    function test_revealedActionsTakeClicks(data) {
+        const holder = createTemporaryObject(rowComponent, testCase);
+        const row = holder.row;
+        const handle = handleOf(row);
+        const openPosition = openPositionOf(row);
+        const settle = Units.longDuration + 500;
+        triggeredSpy.target = holder.first;
+        rowClickedSpy.target = row;
+
+        tap(handle, handle.width / 2, handle.height / 2, data.touch);
+        tryCompare(row.swipe, "position", -openPosition, settle);
+        const button = revealedButton(row, "Delete");
+        verify(button.visible);
+        tap(button, button.width / 2, button.height / 2, data.touch, () => {
+            verify(button.pressed);
+            verify(!row.pressed);
+        });
+        compare(triggeredSpy.count, 1);
+        tryCompare(row.swipe, "position", 0, settle);
+
+        tap(handle, handle.width / 2, handle.height / 2, data.touch);
+        tryCompare(row.swipe, "position", -openPosition, settle);
+        tap(row, row.width * 0.35, row.height / 2, data.touch);
+        tryCompare(row.swipe, "position", 0, settle);
+        wait(50);
+        compare(row.swipe.position, 0);
+        compare(triggeredSpy.count, 1);
+        compare(rowClickedSpy.count, 0);
+    }
+
+    Component {
+        id: modelHostComponent
+        Item {
+            id: host
+            property QtObject _swipeFilter: null
+            property Item flickableItem: view
+            property alias view: view
+            property alias rows: rows
+            width: 400
+            height: 300
+            ListModel {
+                id: rows
+                Component.onCompleted: {
+                    for (let i = 0; i < 5; ++i) {
+                        append({ name: "Row " + i });
+                    }
+                }
+            }
+            Item {
+                anchors.fill: parent
+                ListView {
+                    id: view
+                    anchors.fill: parent
+                    model: rows
+                    delegate: SwipeListItem {
+                        required property string name
+                        actions: [
+                            Action {
+                                icon.name: "edit-delete"
+                                text: "Delete"
+                            }
+                        ]
+                        contentItem: QQC2.Label {
+                            text: parent.name
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Rows, their actions, the shared filter and the host going away while
+    // a row slides or a finger drags it: no error, and the others still work.
+    function test_destroyedMidSwipe_data() {
+        return [
+            { tag: "row while sliding" },
+            { tag: "row while its handle is dragged" },
+            { tag: "row while the edge drags it" },
+            { tag: "row while a touch drags its handle" },
+            { tag: "handle while dragged, tablet mode off" },
+            { tag: "action while open" },
+            { tag: "filter while the edge drags" },
+            { tag: "host while the edge drags" },
+        ];
+    }
+
+    function test_destroyedMidSwipe(data) {
+        const host = createTemporaryObject(modelHostComponent, testCase);
+        tryVerify(() => host.view.itemAtIndex(2) !== null);
+        const row = host.view.itemAtIndex(0);
+        const other = host.view.itemAtIndex(2);
+        const handle = handleOf(row);
+        handleOf(other);
+        const filter = host._swipeFilter;
+        const y = row.height / 2;
+        switch (data.tag) {
+        case "row while sliding":
+            mouseClick(handle);
+            host.rows.remove(0);
+            break;
+        case "row while its handle is dragged":
+            mousePress(handle, handle.width / 2, y);
+            mouseMove(handle, handle.width / 2 - 40, y);
+            mouseMove(handle, handle.width / 2 - 80, y);
+            host.rows.remove(0);
+            mouseMove(host, 200, y);
+            mouseRelease(host, 200, y);
+            break;
+        case "row while a touch drags its handle": {
+            const touch = touchEvent(handle);
+            touch.press(0, handle, handle.width / 2, y).commit();
+            touch.move(0, handle, handle.width / 2 - 60, y).commit();
+            wait(20);
+            host.rows.remove(0);
+            touch.move(0, host, 150, y).commit();
+            wait(20);
+            touch.release(0, host, 150, y).commit();
+            break;
+        }
+        case "handle while dragged, tablet mode off":
+            mousePress(handle, handle.width / 2, y);
+            mouseMove(handle, handle.width / 2 - 40, y);
+            mouseMove(handle, handle.width / 2 - 80, y);
+            Harness.setTabletMode(false);
+            tryCompare(overlayOf(row), "status", Loader.Null);
+            compare(row.swipe.position, 0);
+            mouseMove(host, 200, y);
+            mouseRelease(host, 200, y);
+            compare(row.swipe.position, 0);
+            Harness.setTabletMode(true);
+            break;
+        case "row while the edge drags it":
+            mousePress(filter, filter.width - 2, y);
+            mouseMove(filter, -40, y);
+            host.rows.remove(0);
+            mouseMove(filter, -80, y);
+            mouseRelease(filter, -80, y);
+            break;
+        case "action while open":
+            mouseClick(handle);
+            tryVerify(() => row.swipe.position < 0);
+            row.actions[0].destroy();
+            wait(0);
+            mouseClick(row, row.width * 0.35, y);
+            tryCompare(row.swipe, "position", 0);
+            break;
+        case "filter while the edge drags":
+            mousePress(filter, filter.width - 2, y);
+            mouseMove(filter, -40, y);
+            filter.destroy();
+            wait(0);
+            compare(host._swipeFilter, null);
+            mouseMove(host, 100, y);
+            mouseRelease(host, 100, y);
+            break;
+        case "host while the edge drags":
+            mousePress(filter, filter.width - 2, y);
+            mouseMove(filter, -40, y);
+            host.destroy();
+            wait(0);
+            mouseMove(testCase, 100, y);
+            mouseRelease(testCase, 100, y);
+            wait(50);
+            return;
+        }
+        wait(50);
+        // The rows left still open and close by their handles.
+        const otherHandle = handleOf(other);
+        mouseClick(otherHandle);
+        tryCompare(other.swipe, "position", -openPositionOf(other));
+        mouseClick(otherHandle);
+        tryCompare(other.swipe, "position", 0);
     }
 
     function test_sharedFilter() {

@@ -134,6 +134,46 @@ TestCase {
         fuzzyCompare(label.implicitWidth, metrics.advanceWidth, 1);
     }
 
+    // A passive notification is a short message: a huge text, wrapped
+    // anywhere, at spaces or at line feeds, is cut to what a box can show,
+    // in about a frame, while the model keeps all of it. Text of 1 MB
+    // without spaces used to block the window for a minute.
+    function test_hugeText_data() {
+        const megabyte = 1024 * 1024;
+        return [
+            { tag: "no spaces", text: "x".repeat(megabyte), wrapped: true },
+            { tag: "spaces", text: "word ".repeat(megabyte / 5), wrapped: true },
+            { tag: "line feeds", text: "line\n".repeat(megabyte / 5), wrapped: false },
+        ];
+    }
+
+    function test_hugeText(data) {
+        const window = createWindow();
+        const list = listOf(window);
+        const start = Date.now();
+        window.showPassiveNotification(data.text, "long");
+        list.forceLayout();
+        const box = list.itemAtIndex(0);
+        verify(box);
+        verify(box.height > 0);
+        verify(waitForRendering(list));
+        const elapsed = Date.now() - start;
+        verify(elapsed < 1000, "showing took " + elapsed + " ms");
+
+        compare(box.text.length, data.text.length);
+        compare(box.text, data.text);
+        verify(box.height <= manager(window).height, "a box " + box.height + " px tall");
+        if (data.wrapped) {
+            compare(box.width, manager(window).maximumNotificationWidth);
+        }
+        const label = labelOf(box);
+        verify(label.truncated);
+        verify(label.lineCount > 0);
+        // Still a notification like any other.
+        mouseClick(label);
+        compare(list.count, 0);
+    }
+
     function test_width_data() {
         return [
             { tag: "desktop", mobile: false, windowWidth: 1200, maximum: 450 },
