@@ -21,8 +21,8 @@ AboutPage {
             }
         ],
         components: [
-            { name: "Qt", version: "6.8" },
-            { name: "Tessaryn", version: "1.0" }
+            { name: "DejaVu fonts", version: "2.37" },
+            { name: "The gallery's pictures", version: "" }
         ],
         authors: [
             { name: "Ada Lovelace", task: "Maintainer", emailAddress: "ada@example.org", webAddress: "https://example.org/ada" },

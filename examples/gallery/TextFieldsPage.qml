@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import org.vyx.tessaryn
 
 // Text fields with actions inside them: a plain one, a search field and a
@@ -21,7 +22,8 @@ Page {
             id: tagField
 
             FormData.label: "&Tag:"
-            placeholderText: "Ctrl+L focuses the field"
+            Layout.preferredWidth: Units.gridUnit * 16
+            placeholderText: "A tag for the picture"
             focusSequence: "Ctrl+L"
             leftActions: [
                 Action {
@@ -42,6 +44,7 @@ Page {
             id: searchField
 
             FormData.label: "Searc&h:"
+            Layout.fillWidth: true
             onAccepted: textFieldsPage.lastSearch = text
         }
         QQC2.Label {
@@ -50,6 +53,7 @@ Page {
         }
         PasswordField {
             FormData.label: "&Password:"
+            Layout.fillWidth: true
         }
     }
 }

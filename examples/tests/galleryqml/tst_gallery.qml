@@ -315,8 +315,10 @@ TestCase {
         const sheet = page[data.sheet];
         mouseClick(findButton(page, data.button));
         tryVerify(() => sheet.opened);
+        // The sheet lays its content out once shown.
+        tryVerify(() => findButton(sheet.contentItem, data.entry));
         const entry = findButton(sheet.contentItem, data.entry);
-        verify(entry);
+        waitForItemPolished(entry);
         mouseClick(entry);
         compare(page.lastChoice, data.choice);
         tryVerify(() => !sheet.visible);
