@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
     if (window && !screenshot.isEmpty()) {
         window->installEventFilter(new NoHoverFilter(window));
         // Grab the first frame drawn once the opening animations are over.
-        QTimer::singleShot(1000, window, [window, screenshot] {
+        // They start with the first frame, which a busy machine shows late.
+        const auto grabNextFrame = [window, screenshot] {
             QObject::connect(
                 window,
                 &QQuickWindow::frameSwapped,
@@ -103,7 +104,13 @@ int main(int argc, char *argv[])
                 // Once: grabbing again from queued frames races the render thread.
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             window->update();
-        });
+        };
+        QObject::connect(
+            window,
+            &QQuickWindow::frameSwapped,
+            window,
+            [window, grabNextFrame] { QTimer::singleShot(1000, window, grabNextFrame); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return app.exec();
 }
