@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
@@ -22,6 +23,30 @@ static void messageHandler(QtMsgType type, const QMessageLogContext &context, co
     }
     defaultHandler(type, context, message);
 }
+
+// A screenshot shows the window as nobody points at it: a pointer that rests
+// over it (the offscreen one stays at the top-left corner, over the drawer
+// handle) hovers nothing.
+class NoHoverFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            return true;
+        case QEvent::MouseMove:
+            return static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
 
 // Shows what the framework offers. Without a display (or with --screenshot)
 // it renders one frame, writes it to a PNG and prints the file's path.
@@ -57,8 +82,10 @@ int main(int argc, char *argv[])
 
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (window && !screenshot.isEmpty()) {
+        window->installEventFilter(new NoHoverFilter(window));
         // Grab the first frame drawn once the opening animations are over.
-        QTimer::singleShot(1000, window, [window, screenshot] {
+        // They start with the first frame, which a busy machine shows late.
+        const auto grabNextFrame = [window, screenshot] {
             QObject::connect(
                 window,
                 &QQuickWindow::frameSwapped,
@@ -77,7 +104,13 @@ int main(int argc, char *argv[])
                 // Once: grabbing again from queued frames races the render thread.
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             window->update();
-        });
+        };
+        QObject::connect(
+            window,
+            &QQuickWindow::frameSwapped,
+            window,
+            [window, grabNextFrame] { QTimer::singleShot(1000, window, grabNextFrame); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return app.exec();
 }

@@ -55,6 +55,30 @@ void tst_GallerySmoke::frame()
         }
     }
     QVERIFY2(colours.size() > 32, qPrintable(u"only %1 colours"_s.arg(colours.size())));
+
+    // The menu icon in the header's top-left corner: light bars on the
+    // header's colour, with that colour between them.
+    const QColor header = frame.pixelColor(4, 4);
+    QVERIFY2(header.lightness() < 160, qPrintable(header.name()));
+    for (const QPoint between : {QPoint(14, 10), QPoint(24, 16), QPoint(24, 22), QPoint(33, 29)}) {
+        QCOMPARE(frame.pixelColor(between), header);
+    }
+    for (const QPoint bar : {QPoint(24, 13), QPoint(24, 19), QPoint(24, 25)}) {
+        QVERIFY2(frame.pixelColor(bar).lightness() > 200, qPrintable(frame.pixelColor(bar).name()));
+    }
+
+    // Nothing hovered: the page between the header's shadow and its first
+    // heading is bare, with no tooltip of the drawer handle on it.
+    const QRgb page = frame.pixel(500, 600);
+    const auto near = [page](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(page)) <= 4 && qAbs(qGreen(pixel) - qGreen(page)) <= 4
+            && qAbs(qBlue(pixel) - qBlue(page)) <= 4;
+    };
+    for (int y = 44; y < 58; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            QVERIFY2(near(frame.pixel(x, y)), qPrintable(u"(%1, %2) is %3"_s.arg(x).arg(y).arg(frame.pixelColor(x, y).name())));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_GallerySmoke)

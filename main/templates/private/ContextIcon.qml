@@ -14,7 +14,10 @@ Item {
     height: Units.iconSizes.smallMedium
     opacity: 0.8
     // One layer, so that overlapping bars are not darker where they cross.
+    // Smooth: the software renderer draws an unsmoothed layer without its
+    // alpha, as an opaque black square.
     layer.enabled: true
+    layer.smooth: true
 
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
