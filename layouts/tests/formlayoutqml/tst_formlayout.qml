@@ -263,4 +263,119 @@ TestCase {
         pair.first.destroy();
         wait(0);
     }
+
+    // A page in a window that gets narrower and wider again, with a form
+    // on its own and one inside a card.
+    Component {
+        id: narrowingWindow
+
+        ApplicationWindow {
+            property alias page: page
+            property alias plainForm: plainForm
+            property alias cardForm: cardForm
+            // -1 leaves the fields at the style's width.
+            property real fieldWidth: -1
+
+            width: 1000
+            height: 600
+            visible: true
+
+            pageStack.initialPage: Page {
+                id: page
+
+                Column {
+                    width: parent.width
+
+                    FormLayout {
+                        id: plainForm
+                        width: parent.width
+                        QQC2.TextField {
+                            Layout.preferredWidth: fieldWidth
+                            FormData.label: "Name:"
+                        }
+                        QQC2.TextField {
+                            Layout.preferredWidth: fieldWidth
+                            FormData.label: "Address:"
+                        }
+                    }
+                    Card {
+                        width: parent.width
+                        contentItem: FormLayout {
+                            id: cardForm
+                            QQC2.TextField {
+                                Layout.preferredWidth: fieldWidth
+                                FormData.label: "Name:"
+                            }
+                            QQC2.TextField {
+                                Layout.preferredWidth: fieldWidth
+                                FormData.label: "Address:"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Labels and fields lie inside the form and the page: in wide mode
+    // beside each other, the two columns at the form's implicit width and
+    // centred; otherwise each label above its field, as wide as the form.
+    function verifyFormGeometry(form, page, tag) {
+        const formLeft = form.mapToItem(page, 0, 0).x;
+        const grid = form.children[0];
+        let left = Infinity;
+        let right = -Infinity;
+        for (const field of grid.knownItems) {
+            const label = labelOf(form, field);
+            const fieldBox = field.mapToItem(page, 0, 0, field.width, field.height);
+            const labelBox = label.mapToItem(page, 0, 0, label.width, label.height);
+            for (const box of [fieldBox, labelBox]) {
+                verify(box.x >= formLeft - 0.5 && box.x + box.width <= formLeft + form.width + 0.5,
+                       tag + ": " + box.x + "+" + box.width + " inside the form at " + formLeft + "+" + form.width);
+                verify(box.x >= 0 && box.x + box.width <= page.width + 0.5, tag + ": inside the page");
+            }
+            verify(label.visible && label.width > 0, tag + ": the label shows");
+            left = Math.min(left, labelBox.x, fieldBox.x);
+            right = Math.max(right, fieldBox.x + fieldBox.width);
+            if (form.wideMode) {
+                fuzzyCompare(labelBox.x + labelBox.width, fieldBox.x - Units.largeSpacing, 1, tag + ": label beside its field");
+                fuzzyCompare(labelBox.y, fieldBox.y, 1, tag + ": on one line");
+            } else {
+                verify(labelBox.y + labelBox.height <= fieldBox.y + 0.5, tag + ": label above its field");
+                fuzzyCompare(labelBox.x, fieldBox.x, 1, tag + ": flush left with its field");
+                fuzzyCompare(fieldBox.width, form.width, 1, tag + ": the field takes the form's width");
+            }
+        }
+        if (form.wideMode) {
+            fuzzyCompare(right - left, form.implicitWidth, 1, tag + ": the columns at the form's implicit width");
+            fuzzyCompare((left + right) / 2, formLeft + form.width / 2, 1, tag + ": centred in the form");
+        }
+    }
+
+    function test_narrowingWindow_data() {
+        const rows = [];
+        for (const form of ["plainForm", "cardForm"]) {
+            rows.push({ tag: form + ", style's field width", form: form, fieldWidth: -1 });
+            rows.push({ tag: form + ", wide fields", form: form, fieldWidth: Units.gridUnit * 20 });
+        }
+        return rows;
+    }
+
+    function test_narrowingWindow(data) {
+        const window = createTemporaryObject(narrowingWindow, testCase, { fieldWidth: data.fieldWidth });
+        verify(window);
+        const form = window[data.form];
+        for (const width of [1000, 400, 1000]) {
+            window.width = width;
+            waitForRendering(window.contentItem);
+            settle();
+            const tag = data.tag + " at " + width;
+            verify(form.implicitWidth > 0 && form.width < width, tag + ": the form lies inside the window");
+            compare(form.wideMode, form.width >= form.implicitWidth, tag + ": wide mode");
+            if (data.fieldWidth > 0) {
+                compare(form.wideMode, width === 1000, tag + ": one column at 400 px");
+            }
+            verifyFormGeometry(form, window.page, tag);
+        }
+    }
 }
