@@ -264,6 +264,77 @@ TestCase {
         wait(0);
     }
 
+    // Three forms, each naming the other two.
+    Component {
+        id: tripletComponent
+
+        Column {
+            property list<Item> forms: [first, second, third]
+            property alias firstLabel: firstField
+
+            FormLayout {
+                id: first
+                twinFormLayouts: [second, third]
+                QQC2.TextField {
+                    id: firstField
+                    FormData.label: "First:"
+                }
+            }
+            FormLayout {
+                id: second
+                twinFormLayouts: [first, third]
+                QQC2.TextField {
+                    implicitWidth: 300
+                    FormData.label: "Second:"
+                }
+            }
+            FormLayout {
+                id: third
+                twinFormLayouts: [first, second]
+                QQC2.TextField {
+                    FormData.label: "Third, a long label:"
+                }
+            }
+        }
+    }
+
+    function test_twinsFollowChanges() {
+        const triplet = createTemporaryObject(tripletComponent, testCase, { width: 800 });
+        settle();
+        const grids = triplet.forms.map(form => form.children[0]);
+        const widest = grids[2].buddiesImplicitWidth;
+        verify(widest > grids[0].buddiesImplicitWidth);
+        for (const grid of grids) {
+            tryCompare(grid.children[0].Layout, "preferredWidth", widest);
+            tryCompare(grid.children[1].Layout, "preferredWidth", 300);
+            compare(grid.actualTwinFormLayouts.filter(form => !triplet.forms.includes(form)).length, 0);
+        }
+        // A label that grows widens the label column of all three.
+        triplet.firstLabel.FormData.label = "First, now the longest label of all:";
+        const grown = grids[0].buddiesImplicitWidth;
+        verify(grown > widest);
+        for (const grid of grids) {
+            tryCompare(grid.children[0].Layout, "preferredWidth", grown);
+        }
+    }
+
+    // The form that names a twin outlives it: its columns drop back to
+    // its own widths, without a warning.
+    function test_twinDestroyedFirst() {
+        const pair = createTemporaryObject(twinsComponent, testCase, { width: 800 });
+        settle();
+        const a = pair.first.children[0];
+        tryCompare(a.children[1].Layout, "preferredWidth", 400);
+        const own = a.knownItemsImplicitWidth;
+        verify(own < 400);
+        pair.second.destroy();
+        tryCompare(a.children[1].Layout, "preferredWidth", own);
+        compare(a.children[0].Layout.preferredWidth, a.buddiesImplicitWidth);
+        // The recorded two-column width shrinks with it.
+        const expected = a.buddiesImplicitWidth + Units.largeSpacing + own;
+        tryVerify(() => Math.abs(pair.first.implicitWidth - expected) <= 1, 1000, "implicit width " + expected);
+    }
+
     // A page in a window that gets narrower and wider again, with a form
     // on its own and one inside a card.
     Component {
