@@ -69,7 +69,7 @@ Item {
         readonly property var actualTwinFormLayouts: twins.forms
 
         // A live form's grid, or null.
-        function gridOf(form: Item): Item {
+        function gridOf(form: Item): var {
             return form && form.hasOwnProperty("children") ? form.children[0] ?? null : null;
         }
 
@@ -232,17 +232,40 @@ Item {
         id: relayoutTimer
 
         property var adopted: new Set()
+        property var repeaters: new Set()
+        // Adopted items that are children of the form now.
+        property int adoptedInForm: 0
 
         interval: 0
         onTriggered: {
             const known = lay.knownItems;
             const buddies = lay.buddies;
             const children = root.children;
-            for (let i = 2; i < children.length; ++i) {
+            // Children are mostly added at the end: look from there for as
+            // many as are not adopted yet, rather than at every child.
+            let repeatersInForm = 0;
+            for (const repeater of repeaters) {
+                if (repeater && repeater.parent === root) {
+                    ++repeatersInForm;
+                }
+            }
+            let unseen = children.length - 2 - adoptedInForm - repeatersInForm;
+            const found = [];
+            for (let i = children.length - 1; i >= 2 && unseen > 0; --i) {
                 const item = children[i];
-                if (adopted.has(item) || item instanceof Repeater) {
+                if (adopted.has(item) || repeaters.has(item)) {
                     continue;
                 }
+                --unseen;
+                if (item instanceof Repeater) {
+                    repeaters.add(item);
+                } else {
+                    found.push(i);
+                }
+            }
+            for (let at = found.length - 1; at >= 0; --at) {
+                const i = found[at];
+                const item = children[i];
                 adopted.add(item);
                 known.push(item);
                 const container = itemComponent.createObject(temp, { item: item });
@@ -286,6 +309,15 @@ Item {
                 return Math.max(item.Layout.minimumWidth, Math.min(hint, item.Layout.maximumWidth));
             }
             property real countedHint: 0
+            readonly property bool inForm: item !== null && item.parent === root
+            property bool countedInForm: false
+
+            function countInForm(now: bool): void {
+                if (now !== countedInForm) {
+                    countedInForm = now;
+                    relayoutTimer.adoptedInForm += now ? 1 : -1;
+                }
+            }
 
             function syncX(): void {
                 if (item) {
@@ -327,13 +359,16 @@ Item {
                     item.width = width;
                 }
             }
+            onInFormChanged: countInForm(inForm)
             Component.onCompleted: {
+                countInForm(inForm);
                 widest.containers.add(container);
                 widest.fieldHintChanged(0, widthHint);
                 countedHint = widthHint;
                 syncX();
             }
             Component.onDestruction: {
+                countInForm(false);
                 widest.containers.delete(container);
                 widest.fieldHintChanged(countedHint, 0);
             }

@@ -80,12 +80,18 @@ TestCase {
         id: repeaterForm
 
         FormLayout {
+            property alias rows: rows
+
             Repeater {
+                id: rows
                 model: 3
                 QQC2.TextField {
                     required property int index
                     FormData.label: "Row " + index
                 }
+            }
+            QQC2.TextField {
+                FormData.label: "Last:"
             }
         }
     }
@@ -196,8 +202,16 @@ TestCase {
     function test_repeaterDelegatesAdopted() {
         const form = makeForm(repeaterForm);
         const grid = form.children[0];
-        compare(grid.knownItems.length, 3);
+        compare(grid.knownItems.length, 4);
         verify(!grid.knownItems.some(item => item instanceof Repeater));
+        // New delegates stand among the children, before "Last:".
+        form.rows.model = 5;
+        const live = () => grid.knownItems.filter(item => item && item.parent === form);
+        tryVerify(() => live().length === 6);
+        compare(live().map(item => item.FormData.label).sort(), ["Last:", "Row 0", "Row 1", "Row 2", "Row 3", "Row 4"]);
+        for (const item of live().filter(item => item.FormData.label.startsWith("Row"))) {
+            compare(labelOf(form, item).index, form.children.indexOf(item) - 2);
+        }
     }
 
     function test_destroyedItemTakesItsParts() {
