@@ -114,12 +114,9 @@ Item {
             let fields = 0;
             for (const twin of twins.forms) {
                 const grid = lay.gridOf(twin);
-                if (grid && grid !== lay) {
+                if (grid) {
                     labels = Math.max(labels, grid.buddiesImplicitWidth);
                     fields = Math.max(fields, grid.knownItemsImplicitWidth);
-                } else if (grid) {
-                    labels = Math.max(labels, lay.buddiesImplicitWidth);
-                    fields = Math.max(fields, lay.knownItemsImplicitWidth);
                 }
             }
             twins.labels = labels;
