@@ -28,13 +28,21 @@ Item {
             const twinGrid = twin.children[0];
             if (!twinGrid.reverseTwins.includes(root)) {
                 twinGrid.reverseTwins.push(root);
-                Qt.callLater(() => twinGrid.reverseTwinsChanged());
+                Qt.callLater(twinGrid.announceReverseTwins);
             }
         }
+        Qt.callLater(lay.updateTwins);
     }
 
     Component.onCompleted: relayoutTimer.triggered()
     Component.onDestruction: {
+        // The forms lined up with this one look again once it is gone.
+        for (const twin of lay.actualTwinFormLayouts) {
+            const grid = lay.gridOf(twin);
+            if (grid && grid !== lay) {
+                Qt.callLater(grid.updateTwins);
+            }
+        }
         for (const twin of twinFormLayouts) {
             if (!twin || !twin.hasOwnProperty("children") || !twin.children[0]) {
                 continue;
@@ -43,7 +51,7 @@ Item {
             const at = twinGrid.reverseTwins.indexOf(root);
             if (at >= 0) {
                 twinGrid.reverseTwins.splice(at, 1);
-                twinGrid.reverseTwinsChanged();
+                twinGrid.announceReverseTwins();
             }
         }
     }
@@ -55,84 +63,136 @@ Item {
         property var reverseTwins: []
         property var knownItems: []
         property var buddies: []
-        property int knownItemsImplicitWidth: {
-            let widest = 0;
-            for (const item of knownItems) {
-                if (!item || typeof item.Layout === "undefined") {
-                    continue;
-                }
-                const hint = item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : item.implicitWidth;
-                widest = Math.max(widest, Math.max(item.Layout.minimumWidth, Math.min(hint, item.Layout.maximumWidth)));
-            }
-            return widest;
+        // Kept up to date as the items' hints change, rather than recounted.
+        property int knownItemsImplicitWidth: widest.fields
+        property int buddiesImplicitWidth: widest.labels
+        readonly property var actualTwinFormLayouts: twins.forms
+
+        // A live form's grid, or null.
+        function gridOf(form: Item): var {
+            return form && form.hasOwnProperty("children") ? form.children[0] ?? null : null;
         }
-        property int buddiesImplicitWidth: {
-            let widest = 0;
-            for (const buddy of buddies) {
-                if (buddy && buddy.visible && buddy.item && !buddy.item.FormData.isSection) {
-                    widest = Math.max(widest, buddy.implicitWidth);
+
+        // A form reaches its twins' grids through these.
+        function announceReverseTwins(): void {
+            reverseTwinsChanged();
+            updateTwins();
+            for (const form of reverseTwins) {
+                const grid = gridOf(form);
+                if (grid) {
+                    Qt.callLater(grid.updateTwins);
                 }
             }
-            return widest;
         }
-        readonly property var actualTwinFormLayouts: {
-            const list = reverseTwins.slice();
+
+        function updateTwins(): void {
+            const forms = reverseTwins.slice();
+            const seen = new Set(forms);
             for (const twin of root.twinFormLayouts) {
-                if (!twin || !twin.hasOwnProperty("children")) {
+                if (!twin || !twin.hasOwnProperty("children") || !twin.children[0]) {
                     continue;
                 }
-                list.push(twin);
+                forms.push(twin);
+                seen.add(twin);
                 for (const other of twin.children[0].reverseTwins) {
-                    if (other && !list.includes(other)) {
-                        list.push(other);
+                    if (other && !seen.has(other)) {
+                        forms.push(other);
+                        seen.add(other);
                     }
                 }
             }
-            return list;
+            if (forms.length !== twins.forms.length || forms.some((form, i) => form !== twins.forms[i])) {
+                twins.forms = forms;
+            }
+            updateTwinWidths();
+        }
+
+        // The widest label and field column among the twins, read from
+        // each twin's own figures.
+        function updateTwinWidths(): void {
+            let labels = 0;
+            let fields = 0;
+            for (const twin of twins.forms) {
+                const grid = lay.gridOf(twin);
+                if (grid) {
+                    labels = Math.max(labels, grid.buddiesImplicitWidth);
+                    fields = Math.max(fields, grid.knownItemsImplicitWidth);
+                }
+            }
+            twins.labels = labels;
+            twins.fields = fields;
+        }
+
+        function twinWidthsChanged(): void {
+            for (const twin of twins.forms) {
+                const grid = lay.gridOf(twin);
+                if (grid && grid !== lay) {
+                    Qt.callLater(grid.updateTwinWidths);
+                }
+            }
         }
 
         columns: root.wideMode ? 2 : 1
         rowSpacing: Units.smallSpacing
         columnSpacing: Units.largeSpacing
-        anchors.horizontalCenter: root.wideMode ? root.horizontalCenter : undefined
-        anchors.left: root.wideMode ? undefined : root.left
+        // Centred at its recorded width in wide mode, as wide as the form
+        // and flush left in narrow mode.
+        x: root.wideMode ? Math.round((root.width - width) / 2) : 0
+        width: root.wideMode ? root.implicitWidth : root.width
 
         onImplicitWidthChanged: hintCompression.restart()
+        onKnownItemsImplicitWidthChanged: twinWidthsChanged()
+        onBuddiesImplicitWidthChanged: twinWidthsChanged()
 
-        Binding {
-            lay.width: root.width
-            when: !root.wideMode
-            restoreMode: Binding.RestoreBindingOrValue
+        QtObject {
+            id: twins
+
+            property var forms: []
+            property real labels: 0
+            property real fields: 0
         }
-        Binding {
-            lay.width: root.implicitWidth
-            when: root.wideMode
-            restoreMode: Binding.RestoreBindingOrValue
+
+        // The widest field hint and label among the form's own items.
+        QtObject {
+            id: widest
+
+            property var containers: new Set()
+            property var labelItems: new Set()
+            property real fields: 0
+            property real labels: 0
+
+            function fieldHintChanged(from: real, to: real): void {
+                if (to > fields) {
+                    fields = to;
+                } else if (from >= fields && to < from) {
+                    let value = 0;
+                    for (const container of containers) {
+                        value = Math.max(value, container.widthHint);
+                    }
+                    fields = value;
+                }
+            }
+
+            function labelHintChanged(from: real, to: real): void {
+                if (to > labels) {
+                    labels = to;
+                } else if (from >= labels && to < from) {
+                    let value = 0;
+                    for (const label of labelItems) {
+                        value = Math.max(value, label.widthHint);
+                    }
+                    labels = value;
+                }
+            }
         }
 
         // The two column widths, the widest among the form and its twins.
         Item {
-            Layout.preferredWidth: {
-                let widest = lay.buddiesImplicitWidth;
-                for (const twin of lay.actualTwinFormLayouts) {
-                    if (twin && twin.hasOwnProperty("children")) {
-                        widest = Math.max(widest, twin.children[0].buddiesImplicitWidth);
-                    }
-                }
-                return widest;
-            }
+            Layout.preferredWidth: Math.max(lay.buddiesImplicitWidth, twins.labels)
             Layout.preferredHeight: 2
         }
         Item {
-            Layout.preferredWidth: {
-                let widest = Math.min(root.width, lay.knownItemsImplicitWidth);
-                for (const twin of lay.actualTwinFormLayouts) {
-                    if (twin && twin.hasOwnProperty("children")) {
-                        widest = Math.max(widest, twin.children[0].knownItemsImplicitWidth);
-                    }
-                }
-                return widest;
-            }
+            Layout.preferredWidth: Math.max(Math.min(root.width, lay.knownItemsImplicitWidth), twins.fields)
             Layout.preferredHeight: 2
         }
     }
@@ -168,15 +228,42 @@ Item {
     Timer {
         id: relayoutTimer
 
+        property var adopted: new Set()
+        property var repeaters: new Set()
+        // Adopted items that are children of the form now.
+        property int adoptedInForm: 0
+
         interval: 0
         onTriggered: {
             const known = lay.knownItems;
             const buddies = lay.buddies;
-            for (let i = 2; i < root.children.length; ++i) {
-                const item = root.children[i];
-                if (known.includes(item) || item instanceof Repeater) {
+            const children = root.children;
+            // Children are mostly added at the end: look from there for as
+            // many as are not adopted yet, rather than at every child.
+            let repeatersInForm = 0;
+            for (const repeater of repeaters) {
+                if (repeater && repeater.parent === root) {
+                    ++repeatersInForm;
+                }
+            }
+            let unseen = children.length - 2 - adoptedInForm - repeatersInForm;
+            const found = [];
+            for (let i = children.length - 1; i >= 2 && unseen > 0; --i) {
+                const item = children[i];
+                if (adopted.has(item) || repeaters.has(item)) {
                     continue;
                 }
+                --unseen;
+                if (item instanceof Repeater) {
+                    repeaters.add(item);
+                } else {
+                    found.push(i);
+                }
+            }
+            for (let at = found.length - 1; at >= 0; --at) {
+                const i = found[at];
+                const item = children[i];
+                adopted.add(item);
                 known.push(item);
                 const container = itemComponent.createObject(temp, { item: item });
                 if (item.FormData.label.length > 0 && item.FormData.isSection) {
@@ -210,6 +297,24 @@ Item {
             id: container
 
             property Item item
+            // What the item adds to the field column's width.
+            readonly property real widthHint: {
+                if (!item || typeof item.Layout === "undefined") {
+                    return 0;
+                }
+                const hint = item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : item.implicitWidth;
+                return Math.max(item.Layout.minimumWidth, Math.min(hint, item.Layout.maximumWidth));
+            }
+            property real countedHint: 0
+            readonly property bool inForm: item !== null && item.parent === root
+            property bool countedInForm: false
+
+            function countInForm(now: bool): void {
+                if (now !== countedInForm) {
+                    countedInForm = now;
+                    relayoutTimer.adoptedInForm += now ? 1 : -1;
+                }
+            }
 
             function syncX(): void {
                 if (item) {
@@ -231,6 +336,10 @@ Item {
             Layout.fillWidth: item !== null && (item instanceof TextInput || item.Layout.fillWidth || item.FormData.isSection)
             Layout.columnSpan: item && item.FormData.isSection ? lay.columns : 1
 
+            onWidthHintChanged: {
+                widest.fieldHintChanged(countedHint, widthHint);
+                countedHint = widthHint;
+            }
             onItemChanged: {
                 if (!item) {
                     destroy();
@@ -247,7 +356,19 @@ Item {
                     item.width = width;
                 }
             }
-            Component.onCompleted: syncX()
+            onInFormChanged: countInForm(inForm)
+            Component.onCompleted: {
+                countInForm(inForm);
+                widest.containers.add(container);
+                widest.fieldHintChanged(0, widthHint);
+                countedHint = widthHint;
+                syncX();
+            }
+            Component.onDestruction: {
+                countInForm(false);
+                widest.containers.delete(container);
+                widest.fieldHintChanged(countedHint, 0);
+            }
 
             Connections {
                 target: lay
@@ -288,6 +409,9 @@ Item {
             property Item item
             property int index
             readonly property Item buddy: item ? item.FormData.buddyFor : null
+            // What the label adds to the label column's width.
+            readonly property real widthHint: visible && item && !item.FormData.isSection ? implicitWidth : 0
+            property real countedHint: 0
 
             enabled: item ? item.enabled : false
             visible: item ? item.visible && (root.wideMode || text.length > 0) : false
@@ -330,10 +454,23 @@ Item {
                 return Units.largeSpacing * 2;
             }
 
+            onWidthHintChanged: {
+                widest.labelHintChanged(countedHint, widthHint);
+                countedHint = widthHint;
+            }
             onItemChanged: {
                 if (!item) {
                     destroy();
                 }
+            }
+            Component.onCompleted: {
+                widest.labelItems.add(labelItem);
+                widest.labelHintChanged(0, widthHint);
+                countedHint = widthHint;
+            }
+            Component.onDestruction: {
+                widest.labelItems.delete(labelItem);
+                widest.labelHintChanged(countedHint, 0);
             }
 
             Shortcut {

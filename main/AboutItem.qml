@@ -226,6 +226,8 @@ Item {
             Layout.leftMargin: Units.gridUnit
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            // In line with the texts above it, not centred in the column.
+            horizontalAlignment: Text.AlignLeft
             url: aboutItem.aboutData.homepage
             visible: url.length > 0
         }
@@ -262,6 +264,7 @@ Item {
                     visible: aboutItem._usePageStack
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                     text: licenseRow.modelData.name
                     onClicked: {
                         licenseSheet.text = licenseRow.modelData.text;

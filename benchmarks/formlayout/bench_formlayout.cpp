@@ -1,6 +1,8 @@
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -13,6 +15,8 @@ using namespace Qt::StringLiterals;
 // Forms of 10, 100 and 200 labelled text fields, against a GridLayout of
 // Label + TextField rows: creation up to the first frame, and one resize
 // across the form's wide/narrow threshold (the same widths for the grid).
+// Then how forms grow: rows added one per event-loop turn, and forms that
+// name each other as twins; both print the cost per row or per form.
 class FormLayoutBenchmark : public QObject
 {
     Q_OBJECT
@@ -65,6 +69,39 @@ class FormLayoutBenchmark : public QObject
             QTest::addRow("FormLayout %d", count) << true << count;
             QTest::addRow("GridLayout %d", count) << false << count;
         }
+    }
+
+    // Lets the deferred work of the forms run, then renders.
+    bool settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        return swapped.wait(60000);
+    }
+
+    // N forms of three rows, each naming all the others in twinFormLayouts.
+    static QByteArray twinsScene(int forms)
+    {
+        QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport org.vyx.tessaryn\n"
+                            "import org.vyx.tessaryn.layouts\nColumn {\n"_ba;
+        for (int i = 0; i < forms; ++i) {
+            QByteArray twins;
+            for (int j = 0; j < forms; ++j) {
+                if (j != i) {
+                    twins += (twins.isEmpty() ? "f"_ba : ", f"_ba) + QByteArray::number(j);
+                }
+            }
+            source += "    FormLayout {\n        id: f" + QByteArray::number(i) + "\n        width: 1000\n"
+                      "        twinFormLayouts: [" + twins + "]\n";
+            for (int row = 0; row < 3; ++row) {
+                source += "        TextField { FormData.label: \"" + QByteArray(i + row + 1, 'x') + ":\" }\n";
+            }
+            source += "    }\n";
+        }
+        return source + "}\n";
     }
 
 private Q_SLOTS:
@@ -132,6 +169,93 @@ private Q_SLOTS:
         if (form) {
             QVERIFY(item->property("wideMode").isValid());
         }
+    }
+
+    void rowsPerTurn_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<int>("count");
+        for (int count : {100, 200, 400, 800}) {
+            QTest::addRow("FormLayout %d", count) << true << count;
+            QTest::addRow("GridLayout %d", count) << false << count;
+        }
+    }
+
+    // An application that adds one row per turn of the event loop, as a
+    // model filling up would; the grid gets a Label and a TextField.
+    void rowsPerTurn()
+    {
+        QFETCH(bool, form);
+        QFETCH(int, count);
+        QQmlComponent layoutComponent(m_engine.get());
+        layoutComponent.setData(form ? "import org.vyx.tessaryn.layouts\nFormLayout {}"_ba
+                                     : "import QtQuick.Layouts\nGridLayout { columns: 2 }"_ba,
+                                QUrl(u"qrc:/layout.qml"_s));
+        QQmlComponent rowComponent(m_engine.get());
+        rowComponent.setData(form ? "import QtQuick\nimport QtQuick.Controls\nimport org.vyx.tessaryn\n"
+                                    "Item { property list<Item> items: [TextField { FormData.label: \"Field:\" }] }"_ba
+                                  : "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+                                    "Item { property list<Item> items: [Label { text: \"Field:\" },"
+                                    " TextField { Layout.fillWidth: true }] }"_ba,
+                             QUrl(u"qrc:/row.qml"_s));
+        QVERIFY2(layoutComponent.isReady(), qPrintable(layoutComponent.errorString()));
+        QVERIFY2(rowComponent.isReady(), qPrintable(rowComponent.errorString()));
+        double perRow = 0;
+        QBENCHMARK_ONCE {
+            auto layout = create(layoutComponent);
+            QVERIFY(layout);
+            QVERIFY(nextFrame());
+            std::vector<std::unique_ptr<QObject>> holders;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < count; ++i) {
+                holders.emplace_back(rowComponent.create());
+                QQmlListReference items(holders.back().get(), "items");
+                for (qsizetype j = 0; j < items.count(); ++j) {
+                    qobject_cast<QQuickItem *>(items.at(j))->setParentItem(layout.get());
+                }
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(settle());
+            perRow = double(timer.nsecsElapsed()) / 1e6 / count;
+            if (form) {
+                QCOMPARE(layout->childItems().at(0)->property("knownItems").toList().size(), count);
+            }
+            layout.reset();
+        }
+        qInfo("%s: %.3f ms per row", QTest::currentDataTag(), perRow);
+    }
+
+    void twins_data()
+    {
+        QTest::addColumn<int>("forms");
+        for (int forms : {4, 8, 16, 32}) {
+            QTest::addRow("%d forms", forms) << forms;
+        }
+    }
+
+    // Creation up to the frame after the twins have settled.
+    void twins()
+    {
+        QFETCH(int, forms);
+        QQmlComponent component(m_engine.get());
+        component.setData(twinsScene(forms), QUrl(u"qrc:/twins.qml"_s));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        double total = 0;
+        QBENCHMARK_ONCE {
+            QElapsedTimer timer;
+            timer.start();
+            auto item = create(component);
+            QVERIFY(item);
+            QVERIFY(settle());
+            QVERIFY(settle());
+            total = double(timer.nsecsElapsed()) / 1e6;
+            // Every form's label column as wide as the widest one.
+            const auto first = item->childItems().first()->childItems().first()->childItems().first();
+            const auto last = item->childItems().last()->childItems().first()->childItems().first();
+            QCOMPARE(first->property("width"), last->property("width"));
+        }
+        qInfo("%s: %.1f ms, %.2f ms per form", QTest::currentDataTag(), total, total / forms);
     }
 };
 

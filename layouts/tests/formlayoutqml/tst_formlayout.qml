@@ -80,12 +80,18 @@ TestCase {
         id: repeaterForm
 
         FormLayout {
+            property alias rows: rows
+
             Repeater {
+                id: rows
                 model: 3
                 QQC2.TextField {
                     required property int index
                     FormData.label: "Row " + index
                 }
+            }
+            QQC2.TextField {
+                FormData.label: "Last:"
             }
         }
     }
@@ -196,8 +202,16 @@ TestCase {
     function test_repeaterDelegatesAdopted() {
         const form = makeForm(repeaterForm);
         const grid = form.children[0];
-        compare(grid.knownItems.length, 3);
+        compare(grid.knownItems.length, 4);
         verify(!grid.knownItems.some(item => item instanceof Repeater));
+        // New delegates stand among the children, before "Last:".
+        form.rows.model = 5;
+        const live = () => grid.knownItems.filter(item => item && item.parent === form);
+        tryVerify(() => live().length === 6);
+        compare(live().map(item => item.FormData.label).sort(), ["Last:", "Row 0", "Row 1", "Row 2", "Row 3", "Row 4"]);
+        for (const item of live().filter(item => item.FormData.label.startsWith("Row"))) {
+            compare(labelOf(form, item).index, form.children.indexOf(item) - 2);
+        }
     }
 
     function test_destroyedItemTakesItsParts() {
@@ -262,5 +276,191 @@ TestCase {
         wait(0);
         pair.first.destroy();
         wait(0);
+    }
+
+    // Three forms, each naming the other two.
+    Component {
+        id: tripletComponent
+
+        Column {
+            property list<Item> forms: [first, second, third]
+            property alias firstLabel: firstField
+
+            FormLayout {
+                id: first
+                twinFormLayouts: [second, third]
+                QQC2.TextField {
+                    id: firstField
+                    FormData.label: "First:"
+                }
+            }
+            FormLayout {
+                id: second
+                twinFormLayouts: [first, third]
+                QQC2.TextField {
+                    implicitWidth: 300
+                    FormData.label: "Second:"
+                }
+            }
+            FormLayout {
+                id: third
+                twinFormLayouts: [first, second]
+                QQC2.TextField {
+                    FormData.label: "Third, a long label:"
+                }
+            }
+        }
+    }
+
+    function test_twinsFollowChanges() {
+        const triplet = createTemporaryObject(tripletComponent, testCase, { width: 800 });
+        settle();
+        const grids = triplet.forms.map(form => form.children[0]);
+        const widest = grids[2].buddiesImplicitWidth;
+        verify(widest > grids[0].buddiesImplicitWidth);
+        for (const grid of grids) {
+            tryCompare(grid.children[0].Layout, "preferredWidth", widest);
+            tryCompare(grid.children[1].Layout, "preferredWidth", 300);
+            compare(grid.actualTwinFormLayouts.filter(form => !triplet.forms.includes(form)).length, 0);
+        }
+        // A label that grows widens the label column of all three.
+        triplet.firstLabel.FormData.label = "First, now the longest label of all:";
+        const grown = grids[0].buddiesImplicitWidth;
+        verify(grown > widest);
+        for (const grid of grids) {
+            tryCompare(grid.children[0].Layout, "preferredWidth", grown);
+        }
+    }
+
+    // The form that names a twin outlives it: its columns drop back to
+    // its own widths, without a warning.
+    function test_twinDestroyedFirst() {
+        const pair = createTemporaryObject(twinsComponent, testCase, { width: 800 });
+        settle();
+        const a = pair.first.children[0];
+        tryCompare(a.children[1].Layout, "preferredWidth", 400);
+        const own = a.knownItemsImplicitWidth;
+        verify(own < 400);
+        pair.second.destroy();
+        tryCompare(a.children[1].Layout, "preferredWidth", own);
+        compare(a.children[0].Layout.preferredWidth, a.buddiesImplicitWidth);
+        // The recorded two-column width shrinks with it.
+        const expected = a.buddiesImplicitWidth + Units.largeSpacing + own;
+        tryVerify(() => Math.abs(pair.first.implicitWidth - expected) <= 1, 1000, "implicit width " + expected);
+    }
+
+    // A page in a window that gets narrower and wider again, with a form
+    // on its own and one inside a card.
+    Component {
+        id: narrowingWindow
+
+        ApplicationWindow {
+            property alias page: page
+            property alias plainForm: plainForm
+            property alias cardForm: cardForm
+            // -1 leaves the fields at the style's width.
+            property real fieldWidth: -1
+
+            width: 1000
+            height: 600
+            visible: true
+
+            pageStack.initialPage: Page {
+                id: page
+
+                Column {
+                    width: parent.width
+
+                    FormLayout {
+                        id: plainForm
+                        width: parent.width
+                        QQC2.TextField {
+                            Layout.preferredWidth: fieldWidth
+                            FormData.label: "Name:"
+                        }
+                        QQC2.TextField {
+                            Layout.preferredWidth: fieldWidth
+                            FormData.label: "Address:"
+                        }
+                    }
+                    Card {
+                        width: parent.width
+                        contentItem: FormLayout {
+                            id: cardForm
+                            QQC2.TextField {
+                                Layout.preferredWidth: fieldWidth
+                                FormData.label: "Name:"
+                            }
+                            QQC2.TextField {
+                                Layout.preferredWidth: fieldWidth
+                                FormData.label: "Address:"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Labels and fields lie inside the form and the page: in wide mode
+    // beside each other, the two columns at the form's implicit width and
+    // centred; otherwise each label above its field, as wide as the form.
+    function verifyFormGeometry(form, page, tag) {
+        const formLeft = form.mapToItem(page, 0, 0).x;
+        const grid = form.children[0];
+        let left = Infinity;
+        let right = -Infinity;
+        for (const field of grid.knownItems) {
+            const label = labelOf(form, field);
+            const fieldBox = field.mapToItem(page, 0, 0, field.width, field.height);
+            const labelBox = label.mapToItem(page, 0, 0, label.width, label.height);
+            for (const box of [fieldBox, labelBox]) {
+                verify(box.x >= formLeft - 0.5 && box.x + box.width <= formLeft + form.width + 0.5,
+                       tag + ": " + box.x + "+" + box.width + " inside the form at " + formLeft + "+" + form.width);
+                verify(box.x >= 0 && box.x + box.width <= page.width + 0.5, tag + ": inside the page");
+            }
+            verify(label.visible && label.width > 0, tag + ": the label shows");
+            left = Math.min(left, labelBox.x, fieldBox.x);
+            right = Math.max(right, fieldBox.x + fieldBox.width);
+            if (form.wideMode) {
+                fuzzyCompare(labelBox.x + labelBox.width, fieldBox.x - Units.largeSpacing, 1, tag + ": label beside its field");
+                fuzzyCompare(labelBox.y, fieldBox.y, 1, tag + ": on one line");
+            } else {
+                verify(labelBox.y + labelBox.height <= fieldBox.y + 0.5, tag + ": label above its field");
+                fuzzyCompare(labelBox.x, fieldBox.x, 1, tag + ": flush left with its field");
+                fuzzyCompare(fieldBox.width, form.width, 1, tag + ": the field takes the form's width");
+            }
+        }
+        if (form.wideMode) {
+            fuzzyCompare(right - left, form.implicitWidth, 1, tag + ": the columns at the form's implicit width");
+            fuzzyCompare((left + right) / 2, formLeft + form.width / 2, 1, tag + ": centred in the form");
+        }
+    }
+
+    function test_narrowingWindow_data() {
+        const rows = [];
+        for (const form of ["plainForm", "cardForm"]) {
+            rows.push({ tag: form + ", style's field width", form: form, fieldWidth: -1 });
+            rows.push({ tag: form + ", wide fields", form: form, fieldWidth: Units.gridUnit * 20 });
+        }
+        return rows;
+    }
+
+    function test_narrowingWindow(data) {
+        const window = createTemporaryObject(narrowingWindow, testCase, { fieldWidth: data.fieldWidth });
+        verify(window);
+        const form = window[data.form];
+        for (const width of [1000, 400, 1000]) {
+            window.width = width;
+            waitForRendering(window.contentItem);
+            settle();
+            const tag = data.tag + " at " + width;
+            verify(form.implicitWidth > 0 && form.width < width, tag + ": the form lies inside the window");
+            compare(form.wideMode, form.width >= form.implicitWidth, tag + ": wide mode");
+            if (data.fieldWidth > 0) {
+                compare(form.wideMode, width === 1000, tag + ": one column at 400 px");
+            }
+            verifyFormGeometry(form, window.page, tag);
+        }
     }
 }
