@@ -28,7 +28,7 @@ QQC2.ItemDelegate {
         return tAction.text !== "" ? tAction.text : (kAction ? (kAction as Action).tooltip : "");
     }
     // qmllint disable unqualified
-    hoverEnabled: (!isExpandable || root.collapsed) && !Settings.tabletMode && !isSeparator
+    hoverEnabled: (!isExpandable || (root?.collapsed ?? false)) && !Settings.tabletMode && !isSeparator
     // qmllint enable unqualified
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
     // An expandible action's row is a section title.
@@ -46,7 +46,9 @@ QQC2.ItemDelegate {
     onClicked: {
         if (!kAction || (kAction as Action).children.length === 0) {
             // qmllint disable unqualified
-            root.drawerOpen = false;
+            if (root) {
+                root.drawerOpen = false;
+            }
             // qmllint enable unqualified
         }
         if (tAction) {
