@@ -77,17 +77,25 @@ QQC2.ItemDelegate {
     Loader {
         id: displayLoader
 
+        // Whether the row's own children were hidden for a loaded item.
+        property bool __replaced: false
+
         // Shows the loaded component in place of the row's own children. The
         // style creates the background late, after the loader: every other
-        // child counts.
+        // child counts. A row that never had a loaded item leaves them as the
+        // style shows them.
         function showLoaded() {
             const ready = status === Loader.Ready;
+            visible = ready;
+            if (!ready && !__replaced) {
+                return;
+            }
+            __replaced = ready;
             for (const child of listItem.children) {
                 if (child !== displayLoader && child !== separatorAction) {
                     child.visible = !ready;
                 }
             }
-            visible = ready;
         }
 
         anchors.fill: parent

@@ -218,6 +218,12 @@ TestCase {
         compare(line.width, separator.width);
         fuzzyCompare(line.y + line.height / 2, separator.height / 2, 1);
         verify(!row(drawer, "leaf").children.find(child => child instanceof Separator).visible);
+        // Rows without a display component keep the style's background:
+        // an idle row, enabled or not, shows no band that passes for a
+        // highlight.
+        for (const name of ["leaf", "disabled"]) {
+            verify(!row(drawer, name).background.visible, name);
+        }
     }
 
     function test_clicks_data() {
