@@ -49,6 +49,29 @@ TestCase {
         }
     }
 
+    // The sheet's parent is a sibling in the document that goes away.
+    Component {
+        id: siblingComponent
+        Item {
+            property alias sheet: sheet
+            width: 300
+            height: 300
+            Item {
+                id: holder
+                anchors.fill: parent
+            }
+            Tessaryn.OverlaySheet {
+                id: sheet
+                parent: holder
+                title: "Beside"
+                Rectangle {
+                    implicitWidth: 200
+                    implicitHeight: 100
+                }
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
         Harness.useShortDurations(1);
@@ -84,6 +107,8 @@ TestCase {
         return [
             { tag: "declared, open", declared: true, closing: false },
             { tag: "declared, closing", declared: true, closing: true },
+            { tag: "declared beside it, open", declared: true, beside: true, closing: false },
+            { tag: "declared beside it, closing", declared: true, beside: true, closing: true },
             { tag: "handed over, open", declared: false, closing: false },
             { tag: "handed over, closing", declared: false, closing: true },
         ];
@@ -92,7 +117,7 @@ TestCase {
     function test_parentDies(data) {
         // Long enough for the parent to die during the exit transition.
         Harness.useShortDurations(100);
-        const holder = holderComponent.createObject(testCase);
+        const holder = (data.beside ? siblingComponent : holderComponent).createObject(testCase);
         let sheet = holder.sheet;
         if (!data.declared) {
             sheet = createTemporaryObject(sheetComponent, testCase);
