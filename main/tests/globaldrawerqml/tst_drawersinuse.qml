@@ -204,6 +204,29 @@ TestCase {
         wait(50);
     }
 
+    // A page taken from one window's row into another's while the first
+    // window's drawers are open; then the first window goes.
+    function test_pageMovedToAnotherWindow() {
+        const first = createWindow(0);
+        const second = createTemporaryObject(windowComponent, null, { x: 820 });
+        const page = createTemporaryObject(pageComponent, null);
+        first.pageStack.push(page);
+        first.globalDrawer.drawerOpen = true;
+        tryCompare(first.globalDrawer, "position", 1);
+        compare(first.contextDrawer.actions, page.actions);
+        first.pageStack.removePage(page);
+        second.pageStack.push(page);
+        tryCompare(second.pageStack, "currentItem", page);
+        compare(second.contextDrawer.actions, page.actions);
+        compare(first.contextDrawer.actions.length, 0);
+        compare(first.contextDrawer.enabled, false);
+        verify(waitForRendering(second.contentItem));
+        watched = first;
+        first.destroy();
+        tryCompare(testCase, "watched", null);
+        wait(50);
+    }
+
     // An application item carried into another window, and back.
     function test_itemMovedToAnotherWindow() {
         const first = createTemporaryObject(hostComponent, null);
@@ -229,14 +252,19 @@ TestCase {
     // a binding loop on its enabled flag.
     function test_resizeWithTwoPages_data() {
         return [
-            { tag: "titles", style: ApplicationHeaderStyle.Titles },
-            { tag: "default style", style: undefined },
-            { tag: "toolbar", style: ApplicationHeaderStyle.ToolBar },
-            { tag: "breadcrumb", style: ApplicationHeaderStyle.Breadcrumb },
+            { tag: "desktop, default style" },
+            { tag: "desktop, titles", style: ApplicationHeaderStyle.Titles },
+            { tag: "mobile, default style", mobile: true },
+            { tag: "mobile, by steps", mobile: true, steps: true },
         ];
     }
 
     function test_resizeWithTwoPages(data) {
+        // With the row's own animations.
+        Harness.reset();
+        if (data.mobile) {
+            Harness.setMobile(true);
+        }
         const window = createTemporaryObject(windowComponent, null, { width: 400 });
         for (let i = 0; i < 2; ++i) {
             if (data.style === undefined) {
@@ -246,7 +274,8 @@ TestCase {
             }
         }
         verify(waitForRendering(window.contentItem));
-        for (const width of [1280, 400, 1280]) {
+        const widths = data.steps ? [560, 720, 880, 1040, 1200, 1280, 700, 400] : [1280, 400, 1280];
+        for (const width of widths) {
             window.width = width;
             tryCompare(window.contentItem, "width", width);
             verify(waitForRendering(window.contentItem));
