@@ -59,10 +59,9 @@ OverlayDrawer {
 
     onIsMenuChanged: drawerOpen = false
 
-    // The menu pages and their rows may outlive the drawer by a moment when
-    // it goes away with its window: their bindings then find no root.
-
-    // One page of the menu stack.
+    // One page of the menu stack. Pages and rows may outlive the drawer by a
+    // moment when it goes away with its window: their bindings then find no
+    // root and take it as a modal, expanded drawer.
     component MenuPage: Column {
         id: menuPage
 
@@ -151,7 +150,7 @@ OverlayDrawer {
         // tAction when it is an Action, typed by its base: that also takes an
         // Action made by another engine.
         readonly property T.Action kAction: tAction instanceof Action ? tAction : null
-        readonly property bool isExpanded: !(root?.collapsed ?? true) && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
+        readonly property bool isExpanded: !(root?.collapsed ?? false) && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
 
         visible: kAction ? (kAction as Action).visible : true
         width: parent ? parent.width : implicitWidth
