@@ -59,7 +59,9 @@ OverlayDrawer {
 
     onIsMenuChanged: drawerOpen = false
 
-    // One page of the menu stack.
+    // One page of the menu stack. Pages and rows may outlive the drawer by a
+    // moment when it goes away with its window: their bindings then find no
+    // root and take it as a modal, expanded drawer.
     component MenuPage: Column {
         id: menuPage
 
@@ -94,15 +96,41 @@ OverlayDrawer {
                 sequence: backItem.MnemonicData.sequence
                 onActivated: backItem.clicked()
             }
+
+            // Laid out as the rows below it, so that its label lines up with
+            // theirs whether or not the icon theme has the icon.
+            contentItem: RowLayout {
+                spacing: Units.largeSpacing
+
+                Icon {
+                    source: backItem.icon.name
+                    selected: backItem.down
+                    Layout.preferredWidth: Units.iconSizes.smallMedium
+                    Layout.preferredHeight: Units.iconSizes.smallMedium
+                    Layout.minimumWidth: Units.iconSizes.smallMedium
+                    Layout.minimumHeight: Units.iconSizes.smallMedium
+                    Layout.maximumWidth: Units.iconSizes.smallMedium
+                    Layout.maximumHeight: Units.iconSizes.smallMedium
+                }
+
+                QQC2.Label {
+                    text: backItem.text
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                    font: backItem.font
+                    color: backItem.down ? Theme.highlightedTextColor : Theme.textColor
+                    Layout.fillWidth: true
+                }
+            }
         }
 
         Repeater {
             id: actionsRepeater
 
             // The same on every page: only the top-level actions count.
-            readonly property bool withSections: root.actions.some(action => action instanceof Action && (action as Action).expandible)
+            readonly property bool withSections: root?.actions.some(action => action instanceof Action && (action as Action).expandible) ?? false
 
-            model: root.actions
+            model: root?.actions ?? []
             delegate: ActionDelegate {
                 required property T.Action modelData
 
@@ -122,7 +150,7 @@ OverlayDrawer {
         // tAction when it is an Action, typed by its base: that also takes an
         // Action made by another engine.
         readonly property T.Action kAction: tAction instanceof Action ? tAction : null
-        readonly property bool isExpanded: !root.collapsed && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
+        readonly property bool isExpanded: !(root?.collapsed ?? false) && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
 
         visible: kAction ? (kAction as Action).visible : true
         width: parent ? parent.width : implicitWidth
@@ -133,7 +161,7 @@ OverlayDrawer {
             tAction: delegate.tAction
             width: parent.width
             visible: !delegate.isExpanded && actionVisible && opacity > 0
-            Theme.colorSet: !root.modal && !root.collapsed && delegate.withSections ? Theme.Window : parent.Theme.colorSet
+            Theme.colorSet: root && !root.modal && !root.collapsed && delegate.withSections ? Theme.Window : (parent ? parent.Theme.colorSet : Theme.Window)
 
             // Keeps a row that becomes checked in view.
             onCheckedChanged: {
@@ -158,7 +186,7 @@ OverlayDrawer {
                 id: sectionHeader
 
                 anchors.fill: parent
-                Theme.colorSet: root.modal ? Theme.View : Theme.Window
+                Theme.colorSet: root?.modal ?? true ? Theme.View : Theme.Window
 
                 contentItem: RowLayout {
                     spacing: sectionHeader.spacing
@@ -205,8 +233,8 @@ OverlayDrawer {
         required property bool withSections
 
         width: parent ? parent.width : implicitWidth
-        opacity: root.collapsed ? 0 : 1
-        leftPadding: withSections && !root.collapsed && !root.modal ? padding * 2 : padding * 4
+        opacity: root?.collapsed ?? false ? 0 : 1
+        leftPadding: withSections && root && !root.collapsed && !root.modal ? padding * 2 : padding * 4
     }
 
     contentItem: HeaderFooterLayout {

@@ -28,7 +28,7 @@ QQC2.ItemDelegate {
         return tAction.text !== "" ? tAction.text : (kAction ? (kAction as Action).tooltip : "");
     }
     // qmllint disable unqualified
-    hoverEnabled: (!isExpandable || root.collapsed) && !Settings.tabletMode && !isSeparator
+    hoverEnabled: (!isExpandable || (root?.collapsed ?? false)) && !Settings.tabletMode && !isSeparator
     // qmllint enable unqualified
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
     // An expandible action's row is a section title.
@@ -46,7 +46,9 @@ QQC2.ItemDelegate {
     onClicked: {
         if (!kAction || (kAction as Action).children.length === 0) {
             // qmllint disable unqualified
-            root.drawerOpen = false;
+            if (root) {
+                root.drawerOpen = false;
+            }
             // qmllint enable unqualified
         }
         if (tAction) {
@@ -75,17 +77,25 @@ QQC2.ItemDelegate {
     Loader {
         id: displayLoader
 
+        // Whether the row's own children were hidden for a loaded item.
+        property bool __replaced: false
+
         // Shows the loaded component in place of the row's own children. The
         // style creates the background late, after the loader: every other
-        // child counts.
+        // child counts. A row that never had a loaded item leaves them as the
+        // style shows them.
         function showLoaded() {
             const ready = status === Loader.Ready;
+            visible = ready;
+            if (!ready && !__replaced) {
+                return;
+            }
+            __replaced = ready;
             for (const child of listItem.children) {
                 if (child !== displayLoader && child !== separatorAction) {
                     child.visible = !ready;
                 }
             }
-            visible = ready;
         }
 
         anchors.fill: parent

@@ -85,11 +85,11 @@ QQC2.ItemDelegate {
     enabled: tAction ? tAction.enabled : false
     visible: actionVisible && opacity > 0
     // qmllint disable unqualified
-    opacity: root.collapsed && !(tAction && (tAction.icon.name !== "" || tAction.icon.source.toString() !== "")) ? 0 : 1
+    opacity: (root?.collapsed ?? false) && !(tAction && (tAction.icon.name !== "" || tAction.icon.source.toString() !== "")) ? 0 : 1
     // qmllint enable unqualified
     height: implicitHeight * opacity
     // qmllint disable unqualified
-    hoverEnabled: (!isExpandable || root.collapsed) && !Settings.tabletMode && !isSeparator
+    hoverEnabled: (!isExpandable || (root?.collapsed ?? false)) && !Settings.tabletMode && !isSeparator
     // qmllint enable unqualified
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
 
@@ -170,7 +170,7 @@ QQC2.ItemDelegate {
             elide: Text.ElideRight
             font: listItem.font
             // qmllint disable unqualified
-            opacity: root.collapsed ? 0 : (listItem.enabled ? 1 : 0.6)
+            opacity: (root?.collapsed ?? false) ? 0 : (listItem.enabled ? 1 : 0.6)
             // qmllint enable unqualified
 
             Behavior on opacity {
@@ -192,7 +192,7 @@ QQC2.ItemDelegate {
             id: chevron
 
             // qmllint disable unqualified
-            readonly property bool drawerCollapsed: root.collapsed
+            readonly property bool drawerCollapsed: (root?.collapsed ?? false)
             // qmllint enable unqualified
 
             isMask: true
@@ -210,7 +210,7 @@ QQC2.ItemDelegate {
 
     QQC2.ToolTip {
         // qmllint disable unqualified
-        readonly property bool drawerCollapsed: root.collapsed
+        readonly property bool drawerCollapsed: (root?.collapsed ?? false)
         // qmllint enable unqualified
 
         x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width

@@ -22,6 +22,8 @@ T.Popup {
         text: root.title
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
+        // Written on the header row: its colour set's text colour.
+        color: Theme.textColor
 
         T.ToolTip.text: root.title
         T.ToolTip.visible: truncated && titleHoverHandler.hovered
@@ -184,13 +186,13 @@ T.Popup {
         });
     }
 
-    Connections {
-        target: root.parent
-
-        function onVisibleChanged() {
-            if (!root.parent.visible) {
-                root.close();
-            }
+    // Closes when the parent hides. Kept on the sheet itself, not in a
+    // Connections found by id: a parent that dies with the sheet still
+    // reports its last change.
+    readonly property bool __parentVisible: parent ? parent.visible : true
+    on__ParentVisibleChanged: {
+        if (!__parentVisible) {
+            close();
         }
     }
 

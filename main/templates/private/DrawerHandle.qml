@@ -149,8 +149,18 @@ MouseArea {
         if (!pressed || !drawer) {
             return;
         }
-        // Without a content width there is no position to derive.
-        const contentWidth = drawer.contentItem ? drawer.contentItem.width : 0;
+        const content = drawer.contentItem;
+        if (!content) {
+            return;
+        }
+        // A drawer that was never shown has not laid its content out yet:
+        // show it, as the drag would, and lay it out now, so the first move
+        // already has a width to divide by.
+        if (!(content.width > 0) && !drawer.visible) {
+            drawer.visible = true;
+            content.ensurePolished();
+        }
+        const contentWidth = content.width;
         if (!(contentWidth > 0)) {
             return;
         }

@@ -97,6 +97,14 @@ TestCase {
     }
 
     Component {
+        id: plainDelegate
+
+        QQC2.ItemDelegate {
+            text: "Plain"
+        }
+    }
+
+    Component {
         id: emptyComponent
 
         ContextDrawer {
@@ -218,6 +226,13 @@ TestCase {
         compare(line.width, separator.width);
         fuzzyCompare(line.y + line.height / 2, separator.height / 2, 1);
         verify(!row(drawer, "leaf").children.find(child => child instanceof Separator).visible);
+        // Rows without a display component keep the style's background as
+        // a plain delegate has it: an idle row, enabled or not, shows no
+        // band that passes for a highlight.
+        for (const name of ["leaf", "disabled"]) {
+            const plain = createTemporaryObject(plainDelegate, testCase, { enabled: name === "leaf" });
+            compare(row(drawer, name).background.visible, plain.background.visible, name);
+        }
     }
 
     function test_clicks_data() {

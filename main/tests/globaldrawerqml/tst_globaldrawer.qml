@@ -186,6 +186,14 @@ TestCase {
         // A hidden child gets no row.
         compare(row(drawer, "hidden"), null);
         compare(back.MnemonicData.label, "Back");
+        // The back row's icon and label line up with the rows' below it.
+        const child = row(drawer, "child");
+        for (const index of [0, 1]) {
+            const backPart = back.contentItem.children[index];
+            const rowPart = child.contentItem.children[index];
+            compare(backPart.mapToItem(drawer.contentItem, 0, 0).x, rowPart.mapToItem(drawer.contentItem, 0, 0).x);
+            compare(backPart.width, rowPart.width);
+        }
 
         if (data.back === "click") {
             mouseClick(back);

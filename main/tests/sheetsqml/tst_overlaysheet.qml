@@ -592,6 +592,36 @@ TestCase {
         compare(row.color, headerColors.Tessaryn.Theme.backgroundColor);
     }
 
+    // The title is written in the header colour set's text colour, so it
+    // stays readable on the header's background whatever its colours.
+    function test_titleColors_data() {
+        return [
+            { tag: "default header colours" },
+            { tag: "light on indigo", background: "#3f51b5", text: "#ffffff" },
+            { tag: "dark on amber", background: "#ffc107", text: "#212121" },
+        ];
+    }
+
+    function test_titleColors(data) {
+        const sheet = openSheet(plainSheet);
+        const row = headerRow(sheet);
+        if (data.background) {
+            row.Tessaryn.Theme.backgroundColor = data.background;
+            row.Tessaryn.Theme.textColor = data.text;
+        }
+        const title = sheet.header;
+        tryCompare(title, "color", row.Tessaryn.Theme.textColor);
+        // Contrast ratio of the relative luminances, at least 4.5 for text.
+        const luminance = color => {
+            const channel = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+            return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+        };
+        const lighter = Math.max(luminance(title.color), luminance(row.color));
+        const darker = Math.min(luminance(title.color), luminance(row.color));
+        const contrast = (lighter + 0.05) / (darker + 0.05);
+        verify(contrast >= 4.5, "contrast " + contrast.toFixed(2) + " of " + title.color + " on " + row.color);
+    }
+
     // The background moves with the content and returns with it.
     function test_backgroundMoves() {
         const sheet = openSheet(plainSheet);
