@@ -1,40 +1,79 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.delegates as Delegates
 import org.vyx.tessaryn.dialogs as Dialogs
 
-QQC2.ApplicationWindow {
-    id: window
+// Two pages, a global drawer that switches between them and a page action
+// that opens a dialog.
+Tessaryn.ApplicationWindow {
+    id: root
 
-    readonly property alias dialog: helloDialog
-    readonly property alias delegate: fileDelegate
-
+    title: "Hello Tessaryn"
     width: 480
     height: 360
-    visible: true
-    title: "Tessaryn consumer"
 
-    Delegates.SubtitleDelegate {
-        id: fileDelegate
-
-        width: parent.width
-        text: "Report.pdf"
-        subtitle: "Changed today"
-        icon.name: "document-open"
+    globalDrawer: Tessaryn.GlobalDrawer {
+        actions: [
+            Tessaryn.Action {
+                text: "Home"
+                icon.name: "go-home"
+                onTriggered: root.pageStack.pop(root.pageStack.get(0))
+            },
+            Tessaryn.Action {
+                text: "Files"
+                icon.name: "document-open"
+                onTriggered: {
+                    root.pageStack.pop(root.pageStack.get(0));
+                    root.pageStack.push(filesPage);
+                }
+            }
+        ]
     }
 
-    Dialogs.Dialog {
-        id: helloDialog
+    pageStack.initialPage: homePage
 
-        title: "Hello"
-        padding: Tessaryn.Units.largeSpacing
-        standardButtons: Dialogs.Dialog.Ok
+    Component {
+        id: homePage
 
-        QQC2.Label {
-            text: "Built against the installed package."
+        Tessaryn.Page {
+            title: "Home"
+            actions: [
+                Tessaryn.Action {
+                    text: "Hello"
+                    icon.name: "dialog-information"
+                    onTriggered: helloDialog.open()
+                }
+            ]
+
+            QQC2.Label {
+                text: "Built against the installed package."
+            }
         }
     }
 
-    Component.onCompleted: helloDialog.open()
+    Component {
+        id: filesPage
+
+        Tessaryn.Page {
+            title: "Files"
+
+            Delegates.SubtitleDelegate {
+                width: parent.width
+                text: "Report.pdf"
+                subtitle: "Changed today"
+                icon.name: "document-open"
+            }
+        }
+    }
+
+    Dialogs.PromptDialog {
+        id: helloDialog
+
+        title: "Hello"
+        subtitle: "The page action opened this dialog."
+        standardButtons: Dialogs.Dialog.Ok
+    }
 }

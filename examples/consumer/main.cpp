@@ -1,5 +1,7 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -28,8 +30,67 @@ static void countWarnings(QtMsgType type, const QMessageLogContext &context, con
     previousHandler(type, context, message);
 }
 
-// Shows a dialog over a subtitle delegate, checks that both are on screen
-// once a frame is drawn, and quits: 0 when all went well.
+static bool failed(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    return false;
+}
+
+static QObject *currentPage(QQuickWindow *window)
+{
+    auto *pageStack = window->property("pageStack").value<QObject *>();
+    return pageStack ? pageStack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+static bool showsPage(QQuickWindow *window, const QString &title)
+{
+    auto *page = qobject_cast<QQuickItem *>(currentPage(window));
+    return page && page->isVisible() && page->width() > 0 && page->property("title").toString() == title;
+}
+
+static QObject *actionOf(QObject *object, qsizetype index)
+{
+    const QQmlListReference actions(object, "actions");
+    return index < actions.count() ? actions.at(index) : nullptr;
+}
+
+// The page action opens the dialog.
+static bool openDialog(QQuickWindow *window)
+{
+    if (!showsPage(window, u"Home"_s)) {
+        return failed("The home page is not shown");
+    }
+    QObject *action = actionOf(currentPage(window), 0);
+    if (!action || !QMetaObject::invokeMethod(action, "trigger")) {
+        return failed("The home page has no action");
+    }
+    QObject *dialog = nullptr;
+    for (QObject *child : window->findChildren<QObject *>()) {
+        if (child->inherits("QQuickDialog")) {
+            dialog = child;
+        }
+    }
+    if (!dialog || !dialog->property("visible").toBool()) {
+        return failed("The page action did not open the dialog");
+    }
+    QMetaObject::invokeMethod(dialog, "close");
+    return true;
+}
+
+// The global drawer's second action shows the second page.
+static bool showFiles(QQuickWindow *window)
+{
+    auto *drawer = window->property("globalDrawer").value<QObject *>();
+    QObject *action = drawer ? actionOf(drawer, 1) : nullptr;
+    if (!action || !QMetaObject::invokeMethod(action, "trigger")) {
+        return failed("The global drawer has no second action");
+    }
+    return true;
+}
+
+// Opens the dialog from the page action, switches pages through the global
+// drawer, checks that the icons the application ships are found, and quits:
+// 0 when all went well.
 int main(int argc, char *argv[])
 {
     previousHandler = qInstallMessageHandler(countWarnings);
@@ -55,23 +116,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    int result = 1;
+    bool ok = true;
     QObject::connect(
         window,
         &QQuickWindow::frameSwapped,
         &app,
-        [window, &result] {
-            // Let the dialog's opening run its course, then look.
-            QTimer::singleShot(500, window, [window, &result] {
-                auto *dialog = window->property("dialog").value<QObject *>();
-                auto *delegate = window->property("delegate").value<QQuickItem *>();
-                const bool shown = dialog && dialog->property("visible").toBool() && delegate && delegate->isVisible()
-                    && delegate->width() > 0 && delegate->height() > 0;
-                if (!shown) {
-                    std::fprintf(stderr, "The dialog or the delegate is not shown\n");
-                }
-                result = shown && warnings == 0 ? 0 : 1;
-                QCoreApplication::quit();
+        [window, &ok] {
+            // Let the window's opening run its course, then look.
+            QTimer::singleShot(500, window, [window, &ok] {
+                ok = QIcon::hasThemeIcon(u"overflow-menu"_s) || failed("The application's icons are not found");
+                ok = openDialog(window) && showFiles(window) && ok;
+                QTimer::singleShot(500, window, [window, &ok] {
+                    ok = (showsPage(window, u"Files"_s) || failed("The second page is not shown")) && ok;
+                    QCoreApplication::quit();
+                });
             });
         },
         Qt::SingleShotConnection);
@@ -79,6 +137,7 @@ int main(int argc, char *argv[])
     if (warnings > 0) {
         std::fprintf(stderr, "%d warning(s)\n", warnings);
     }
-    std::printf("%s\n", result == 0 ? "consumer: ok" : "consumer: failed");
-    return result;
+    const bool passed = ok && warnings == 0;
+    std::printf("%s\n", passed ? "consumer: ok" : "consumer: failed");
+    return passed ? 0 : 1;
 }
