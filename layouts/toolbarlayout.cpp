@@ -42,6 +42,9 @@ void ToolBarLayoutPrivate::appendAction(QQmlListProperty<QObject> *list, QObject
     }
     auto *d = static_cast<ToolBarLayoutPrivate *>(list->data);
     d->actionList.append(action);
+    if (d->delegateMap.find(action) == d->delegateMap.end()) {
+        d->delegatesMissing = true;
+    }
     if (!d->destructionWatches.contains(action)) {
         d->destructionWatches.insert(action, QObject::connect(action, &QObject::destroyed, d->layoutOwner, [d](QObject *object) {
                                          d->actionDestroyed(object);
@@ -69,9 +72,7 @@ void ToolBarLayoutPrivate::clearActions(QQmlListProperty<QObject> *list)
         if (const auto it = d->delegateMap.find(action); it != d->delegateMap.end()) {
             it->second->hideBoth();
         }
-        if (!d->pendingRemovals.contains(action)) {
-            d->pendingRemovals.append(action);
-        }
+        d->pendingRemovals.insert(action);
     }
     d->actionList.clear();
     d->actionsDirty = true;
@@ -85,7 +86,7 @@ void ToolBarLayoutPrivate::actionDestroyed(QObject *action)
     destructionWatches.remove(action);
     eraseDelegate(action);
     actionList.removeAll(action);
-    pendingRemovals.removeAll(action);
+    pendingRemovals.remove(action);
     // Never hand out a pointer to a destroyed object.
     if (hiddenActions.removeAll(action) > 0) {
         Q_EMIT layoutOwner->hiddenActionsChanged();
@@ -98,8 +99,9 @@ void ToolBarLayoutPrivate::actionDestroyed(QObject *action)
 void ToolBarLayoutPrivate::purge()
 {
     bool erased = false;
+    const QSet<QObject *> listed(actionList.cbegin(), actionList.cend());
     for (QObject *action : std::exchange(pendingRemovals, {})) {
-        if (actionList.contains(action)) {
+        if (listed.contains(action)) {
             continue;
         }
         erased = eraseDelegate(action) || erased;
@@ -120,12 +122,17 @@ bool ToolBarLayoutPrivate::eraseDelegate(QObject *action)
     orderedDelegates.clear();
     const std::unique_ptr<ToolBarLayoutDelegate> erased = std::move(it->second);
     delegateMap.erase(it);
+    if (!erased->isReady()) {
+        --waitingDelegates;
+    }
     return true;
 }
 
 void ToolBarLayoutPrivate::clearDelegates()
 {
     orderedDelegates.clear();
+    waitingDelegates = 0;
+    delegatesMissing = !actionList.isEmpty();
     const auto erased = std::exchange(delegateMap, {});
 }
 
@@ -165,6 +172,8 @@ QList<ToolBarLayoutDelegate *> ToolBarLayoutPrivate::createDelegates()
     // A copy: without an incubation controller the items complete, and run
     // their own code, while this loop creates them.
     const QList<QObject *> actions = actionList;
+    // Appends made while the items run their code set it again.
+    delegatesMissing = false;
     for (QObject *action : actions) {
         if (const auto it = delegateMap.find(action); it != delegateMap.end()) {
             delegates.append(it->second.get());
@@ -190,6 +199,10 @@ ToolBarLayoutDelegate *ToolBarLayoutPrivate::createDelegate(QObject *action)
 
     auto *delegate = new ToolBarLayoutDelegate(layoutOwner);
     delegateMap.emplace(action, std::unique_ptr<ToolBarLayoutDelegate>(delegate));
+    ++waitingDelegates;
+    QObject::connect(delegate, &ToolBarLayoutDelegate::itemsReady, layoutOwner, [this] {
+        --waitingDelegates;
+    });
     delegate->bindAction(action);
     // Runs before the item's bindings, so they find ToolBarLayout.action.
     delegate->createItems(fullComponent, iconDelegate, [this, action = QPointer<QObject>(action)](QQuickItem *item) {
@@ -250,12 +263,7 @@ void ToolBarLayoutPrivate::moreButtonCreated(QObject *object)
 
 bool ToolBarLayoutPrivate::allItemsExist() const
 {
-    if (!overflowButton) {
-        return false;
-    }
-    return std::all_of(delegateMap.cbegin(), delegateMap.cend(), [](const auto &entry) {
-        return entry.second->isReady();
-    });
+    return overflowButton && waitingDelegates == 0;
 }
 
 void ToolBarLayoutPrivate::pruneHiddenActions()
@@ -263,8 +271,9 @@ void ToolBarLayoutPrivate::pruneHiddenActions()
     if (hiddenActions.isEmpty()) {
         return;
     }
-    const qsizetype removed = hiddenActions.removeIf([this](QObject *action) {
-        return !actionList.contains(action);
+    const QSet<QObject *> listed(actionList.cbegin(), actionList.cend());
+    const qsizetype removed = hiddenActions.removeIf([&listed](QObject *action) {
+        return !listed.contains(action);
     });
     if (removed > 0) {
         Q_EMIT layoutOwner->hiddenActionsChanged();
@@ -389,6 +398,12 @@ void ToolBarLayoutPrivate::measureContent()
 
     hiddenActions.clear();
     firstOverflowIndex = -1;
+    // While items incubate, each one that arrives asks for a pass: one that
+    // would only find the same delegates still waiting costs nothing.
+    if (!delegatesMissing && waitingDelegates > 0 && (overflowButton || overflowIncubator)) {
+        orderedDelegates.clear();
+        return;
+    }
     orderedDelegates = createDelegates();
     if (!allItemsExist()) {
         return;
@@ -429,12 +444,23 @@ void ToolBarLayoutPrivate::measureContent()
         if (alignment & Qt::AlignHCenter) {
             available -= buttonWidth + spacing;
         }
+        movableIndices.clear();
+        shrinkableIndices.clear();
         for (qsizetype i = 0; i < orderedDelegates.size(); ++i) {
             fitOrOverflow(i, occupiedWidth, available);
-            if (ToolBarLayoutDelegate *delegate = orderedDelegates.at(i); delegate->isVisible()) {
-                occupiedWidth += delegate->shownWidth() + spacing;
+            ToolBarLayoutDelegate *delegate = orderedDelegates.at(i);
+            if (!delegate->isVisible()) {
+                continue;
+            }
+            occupiedWidth += delegate->shownWidth() + spacing;
+            if (!delegate->isKeepVisible()) {
+                movableIndices.append(i);
+            } else if (!delegate->isIconShown()) {
+                shrinkableIndices.append(i);
             }
         }
+        movableIndices.clear();
+        shrinkableIndices.clear();
         if (!qFuzzyIsNull(occupiedWidth)) {
             occupiedWidth -= spacing;
         }
@@ -502,11 +528,7 @@ void ToolBarLayoutPrivate::fitOrOverflow(qsizetype index, qreal &currentWidth, q
     };
 
     // Make room by moving earlier actions that need not stay, nearest first.
-    for (qsizetype i = index - 1; i >= 0; --i) {
-        ToolBarLayoutDelegate *earlier = orderedDelegates.at(i);
-        if (!earlier->isVisible() || earlier->isKeepVisible()) {
-            continue;
-        }
+    while (ToolBarLayoutDelegate *earlier = popMovable()) {
         const qreal width = earlier->shownWidth();
         moveToOverflow(earlier);
         currentWidth -= width + spacing;
@@ -518,12 +540,10 @@ void ToolBarLayoutPrivate::fitOrOverflow(qsizetype index, qreal &currentWidth, q
         return;
     }
 
-    // Then shrink earlier actions that must stay to their icons.
-    for (qsizetype i = index - 1; i >= 0; --i) {
-        ToolBarLayoutDelegate *earlier = orderedDelegates.at(i);
-        if (!earlier->isVisible() || !earlier->isKeepVisible()) {
-            continue;
-        }
+    // Then shrink earlier actions that must stay to their icons. Those that
+    // show their icon already would change nothing: the tests below failed
+    // at this width before.
+    while (ToolBarLayoutDelegate *earlier = popShrinkable()) {
         currentWidth -= earlier->shownWidth() - earlier->iconWidth();
         earlier->useIcon();
         if (fitsNow()) {
@@ -534,6 +554,29 @@ void ToolBarLayoutPrivate::fitOrOverflow(qsizetype index, qreal &currentWidth, q
         return;
     }
     moveToOverflow(delegate);
+}
+
+ToolBarLayoutDelegate *ToolBarLayoutPrivate::popMovable()
+{
+    while (!movableIndices.isEmpty()) {
+        ToolBarLayoutDelegate *delegate = orderedDelegates.at(movableIndices.takeLast());
+        // An action listed twice may have left through its other place.
+        if (delegate->isVisible()) {
+            return delegate;
+        }
+    }
+    return nullptr;
+}
+
+ToolBarLayoutDelegate *ToolBarLayoutPrivate::popShrinkable()
+{
+    while (!shrinkableIndices.isEmpty()) {
+        ToolBarLayoutDelegate *delegate = orderedDelegates.at(shrinkableIndices.takeLast());
+        if (delegate->isVisible() && !delegate->isIconShown()) {
+            return delegate;
+        }
+    }
+    return nullptr;
 }
 
 qreal ToolBarLayoutPrivate::startPosition(qreal occupied) const
@@ -665,6 +708,11 @@ qreal ToolBarLayout::spacing() const
 
 void ToolBarLayout::setSpacing(qreal spacing)
 {
+    // It would make every position and width of the row meaningless.
+    if (!std::isfinite(spacing)) {
+        qCWarning(TessarynLayoutsLog) << "ToolBarLayout: ignoring a spacing that is not a finite number:" << spacing;
+        return;
+    }
     if (d->spacing == spacing) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -48,6 +49,10 @@ public:
     qreal startPosition(qreal occupied) const;
     void moveToOverflow(ToolBarLayoutDelegate *delegate);
     void pruneHiddenActions();
+    // Pops the nearest earlier delegate that a walk of fitOrOverflow may
+    // change, skipping those that changed since they were pushed.
+    ToolBarLayoutDelegate *popMovable();
+    ToolBarLayoutDelegate *popShrinkable();
     // Applies heightMode to one item; the caller centres it.
     void fitItemHeight(QQuickItem *item) const;
     void fitDelegateHeight(ToolBarLayoutDelegate *delegate) const;
@@ -72,12 +77,22 @@ public:
     // size would place everything where it is.
     std::optional<QSizeF> placedSize;
     std::unordered_map<QObject *, std::unique_ptr<ToolBarLayoutDelegate>> delegateMap;
+    // The delegates in delegateMap whose items are not all there yet.
+    qsizetype waitingDelegates = 0;
+    // Some listed action has no delegate yet.
+    bool delegatesMissing = false;
     QList<ToolBarLayoutDelegate *> orderedDelegates;
     QPointer<QQuickItem> overflowButton;
     std::unique_ptr<ToolBarDelegateIncubator> overflowIncubator;
     bool overflowWanted = false;
     qsizetype firstOverflowIndex = -1;
-    QList<QObject *> pendingRemovals;
+    // While the delegates overflow: the indices of the shown delegates that
+    // may be moved to the overflow, and of the keep-visible ones that still
+    // show their full item, in order. Each index is pushed and popped at
+    // most once, so the walks back of fitOrOverflow stay linear.
+    QList<qsizetype> movableIndices;
+    QList<qsizetype> shrinkableIndices;
+    QSet<QObject *> pendingRemovals;
     QTimer *const purgeTimer;
     // One destruction watch per distinct action, however often it is listed.
     QHash<QObject *, QMetaObject::Connection> destructionWatches;

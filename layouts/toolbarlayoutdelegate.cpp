@@ -97,6 +97,7 @@ void ToolBarLayoutDelegate::itemCreated(QQuickItem *&item, QObject *object)
 
     if (m_fullItem && m_iconItem) {
         m_itemsReady = true;
+        Q_EMIT itemsReady();
     }
     m_layoutOwner->relayout();
     QMetaObject::invokeMethod(this, &ToolBarLayoutDelegate::dropFinishedIncubators, Qt::QueuedConnection);

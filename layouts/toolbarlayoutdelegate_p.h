@@ -43,6 +43,10 @@ public:
     {
         return m_fullShown || m_iconShown;
     }
+    bool isIconShown() const
+    {
+        return m_iconShown;
+    }
     bool isHidden() const
     {
         return DisplayHint::displayHintSet(m_hints, DisplayHint::AlwaysHide);
@@ -99,6 +103,10 @@ public:
     {
         return m_iconItem->width();
     }
+
+Q_SIGNALS:
+    // Both items exist now.
+    void itemsReady();
 
 private Q_SLOTS:
     void actionVisibleChanged();

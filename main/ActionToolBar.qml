@@ -27,9 +27,10 @@ QQC2.Control {
     readonly property alias visibleWidth: layout.visibleWidth
     property alias heightMode: layout.heightMode
 
-    // Whether an action's entry shows in the overflow menu.
-    function _inOverflow(action: T.Action): bool {
-        return layout.hiddenActions.indexOf(action) >= 0 && (!(action instanceof Action) || (action as Action).visible);
+    // Whether an action's entry shows in the overflow menu, given the set
+    // of the layout's hidden actions.
+    function _inOverflow(hidden: var, action: T.Action): bool {
+        return hidden.has(action) && (!(action instanceof Action) || (action as Action).visible);
     }
 
     implicitWidth: layout.implicitWidth
@@ -86,6 +87,10 @@ QQC2.Control {
             menuComponent: P.ActionsMenu {
                 id: overflowMenu
 
+                // The hidden actions as a set, so that each entry finds its
+                // action at once; made only while the menu is open.
+                readonly property var hiddenActions: visible ? new Set(layout.hiddenActions) : new Set()
+
                 submenuComponent: P.ActionsMenu {
                     id: overflowSubmenu
 
@@ -94,26 +99,26 @@ QQC2.Control {
                     Binding {
                         target: overflowSubmenu.parentItem
                         property: "visible"
-                        value: root._inOverflow(overflowSubmenu.parentAction)
+                        value: root._inOverflow(overflowMenu.hiddenActions, overflowSubmenu.parentAction)
                         restoreMode: Binding.RestoreBinding
                     }
                 }
 
                 itemDelegate: P.ActionMenuItem {
-                    visible: root._inOverflow(action)
+                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
                 }
 
                 loaderDelegate: Loader {
                     property T.Action action
 
-                    visible: root._inOverflow(action)
+                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
                     height: visible ? implicitHeight : 0
                 }
 
                 separatorDelegate: QQC2.MenuSeparator {
                     property T.Action action
 
-                    visible: root._inOverflow(action)
+                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
                     height: visible ? implicitHeight : 0
                 }
             }

@@ -1,7 +1,11 @@
 // An ActionToolBar of 100 actions, created and then resized 50 times,
 // beside a Qt Quick Controls ToolBar holding a RowLayout of 100 ToolButtons,
 // which does no overflow at all. The toolbar makes a full and an icon-only
-// button per action.
+// button per action. manyActions gives a shown toolbar 250 to 5,000
+// actions and reports when the first frame and the more button show, and
+// how much resident memory the toolbar took; openOverflow opens the more
+// button's menu of 500 to 2,000 hidden actions.
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,6 +45,21 @@ Tessaryn.ActionToolBar {
     height: 40
 }
 )";
+
+// Resident memory of this process in KiB, or -1.
+qint64 residentKiB()
+{
+    QFile file(u"/proc/self/status"_s);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return -1;
+}
 
 constexpr auto actionScene = R"(
 import org.vyx.tessaryn as Tessaryn
@@ -100,6 +119,116 @@ private Q_SLOTS:
             QVERIFY(toolBar);
             toolBar.reset();
             settle();
+        }
+    }
+
+    void manyActions_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {250, 500, 1000, 2000, 4000, 5000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+
+    // A shown window of 800 px incubating the buttons between frames, as
+    // an application's window does.
+    void manyActions()
+    {
+        QFETCH(int, count);
+        QObjectList actions;
+        QQmlComponent actionComponent(&m_engine);
+        actionComponent.setData(actionScene, QUrl(u"qrc:/action.qml"_s));
+        for (int i = 0; i < count; ++i) {
+            QObject *action = actionComponent.createWithInitialProperties({{u"text"_s, u"Action %1"_s.arg(i)}});
+            action->setParent(&actionComponent);
+            actions.append(action);
+        }
+
+        QQuickWindow window;
+        window.resize(800, 60);
+        m_engine.setIncubationController(window.incubationController());
+        std::unique_ptr<QQuickItem> toolBar = Tessaryn::Bench::createItem(m_engine, toolBarScene, QUrl(u"qrc:/scene.qml"_s));
+        QVERIFY(toolBar);
+        toolBar->setWidth(800);
+        toolBar->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        auto *layout = toolBar->property("contentItem").value<QQuickItem *>();
+
+        const qint64 before = residentKiB();
+        qint64 firstFrame = -1;
+        QElapsedTimer timer;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+            if (firstFrame < 0) {
+                firstFrame = timer.elapsed();
+            }
+        });
+        timer.start();
+        QQmlListReference list(toolBar.get(), "actions");
+        for (QObject *action : std::as_const(actions)) {
+            list.append(action);
+        }
+        window.update();
+        const auto moreShown = [layout] {
+            const QList<QQuickItem *> children = layout->childItems();
+            return std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) {
+                const auto *action = child->property("action").value<QObject *>();
+                return child->isVisible() && action && action->property("tooltip").toString() == "More Actions"_L1;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(moreShown(), 120000);
+        const qint64 moreButton = timer.elapsed();
+        QTRY_VERIFY(firstFrame >= 0);
+        const qint64 growth = residentKiB() - before;
+        qInfo("%d actions: first frame %lld ms, more button %lld ms, memory +%lld MiB", count, firstFrame, moreButton, growth / 1024);
+        QTest::setBenchmarkResult(moreButton, QTest::WalltimeMilliseconds);
+
+        m_engine.setIncubationController(nullptr);
+        toolBar.reset();
+        settle();
+    }
+
+    void openOverflow_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {500, 1000, 2000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+
+    void openOverflow()
+    {
+        QFETCH(int, count);
+        QQmlComponent actionComponent(&m_engine);
+        actionComponent.setData(actionScene, QUrl(u"qrc:/action.qml"_s));
+        std::unique_ptr<QQuickItem> toolBar = create(toolBarScene);
+        QVERIFY(toolBar);
+        toolBar->setWidth(200);
+        QQmlListReference list(toolBar.get(), "actions");
+        for (int i = 0; i < count; ++i) {
+            QObject *action = actionComponent.createWithInitialProperties({{u"text"_s, u"Action %1"_s.arg(i)}});
+            action->setParent(toolBar.get());
+            list.append(action);
+        }
+        Tessaryn::Bench::polishItems(m_window);
+        auto *layout = toolBar->property("contentItem").value<QQuickItem *>();
+        QObject *menu = nullptr;
+        const QList<QQuickItem *> children = layout->childItems();
+        for (QQuickItem *child : children) {
+            const auto *action = child->property("action").value<QObject *>();
+            if (action && action->property("tooltip").toString() == "More Actions"_L1) {
+                menu = child->property("menu").value<QObject *>();
+            }
+        }
+        QVERIFY(menu);
+        QVERIFY(layout->property("hiddenActions").toList().size() > count - 10);
+        QBENCHMARK {
+            QMetaObject::invokeMethod(menu, "open");
+            Tessaryn::Bench::polishItems(m_window);
+            QCOMPARE(menu->property("count").toInt(), count);
+            QMetaObject::invokeMethod(menu, "close");
+            Tessaryn::Bench::polishItems(m_window);
         }
     }
 
@@ -197,6 +326,11 @@ int main(int argc, char *argv[])
 {
     Tessaryn::Bench::useOffscreenByDefault();
     Tessaryn::Bench::useBasicStyleByDefault();
+    // Only manyActions shows a window; the offscreen platform draws it
+    // with the software renderer.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QGuiApplication app(argc, argv);
     ActionToolBarBenchmark benchmark;
     return QTest::qExec(&benchmark, argc, argv);

@@ -1,6 +1,8 @@
 // Relayout of a row of 100 buttons on each of 50 width changes: the
 // overflowing ToolBarLayout beside a Qt Quick Layouts RowLayout of the same
-// buttons, which does no overflow at all.
+// buttons, which does no overflow at all. manyActions makes and lays out
+// rows of 250 to 4,000 actions and resizes them 10 times, to show how the
+// work grows with the actions.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -94,6 +96,36 @@ private Q_SLOTS:
         QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
 
         run(layout.get());
+    }
+
+    void manyActions_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {250, 500, 1000, 2000, 4000}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+
+    void manyActions()
+    {
+        QFETCH(int, count);
+        const QList<qreal> widths = Tessaryn::Bench::relayoutWidths(10, true);
+        QBENCHMARK_ONCE {
+            std::unique_ptr<QQuickItem> layout = create(toolBarScene);
+            QVERIFY(layout);
+            auto *actionComponent = layout->property("actionComponent").value<QQmlComponent *>();
+            QQmlListReference actions(layout.get(), "actions");
+            for (int i = 0; i < count; ++i) {
+                QObject *action = actionComponent->createWithInitialProperties({{u"text"_s, u"Action %1"_s.arg(i)}});
+                action->setParent(layout.get());
+                actions.append(action);
+            }
+            layout->setWidth(800);
+            Tessaryn::Bench::polishItems(m_window);
+            QCOMPARE(layout->childItems().size(), 2 * count + 1);
+            QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
+            Tessaryn::Bench::relayoutAt(m_window, layout.get(), widths);
+        }
     }
 
     void rowLayout_data()

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
@@ -86,6 +88,150 @@ QObject *attachedAction(QQuickItem *item)
     auto *attached = qobject_cast<ToolBarLayoutAttached *>(qmlAttachedPropertiesObject<ToolBarLayout>(item, true));
     return attached ? attached->action() : nullptr;
 }
+
+// The overflow decisions of one measurement, written out plainly: every
+// walk back visits each earlier action. Left-aligned, left to right.
+struct ReferenceAction {
+    QString name;
+    qreal fullWidth = 0;
+    qreal iconWidth = 0;
+    bool iconOnly = false;
+    bool keepVisible = false;
+    bool alwaysHide = false;
+    bool visible = true;
+};
+
+struct ReferenceRow {
+    QString shown;
+    QString hidden;
+    qreal visibleWidth = 0;
+};
+
+ReferenceRow referenceLayout(const QList<ReferenceAction> &distinct, const QList<int> &order, qreal width, qreal spacing, qreal moreWidth)
+{
+    enum Shown { None, Full, Icon };
+    QList<Shown> state(distinct.size(), None);
+    QStringList hidden;
+    const auto shownWidth = [&](int a) {
+        return state[a] == Icon ? distinct[a].iconWidth : distinct[a].fullWidth;
+    };
+    const auto overflow = [&](int a) {
+        state[a] = None;
+        hidden.append(distinct[a].name);
+    };
+
+    qreal total = 0;
+    bool anyShown = false;
+    for (int a : order) {
+        const ReferenceAction &action = distinct[a];
+        if (!action.visible) {
+            state[a] = None;
+        } else if (action.alwaysHide && !action.keepVisible) {
+            overflow(a);
+        } else {
+            state[a] = action.iconOnly ? Icon : Full;
+            total += shownWidth(a) + spacing;
+            anyShown = true;
+        }
+    }
+    const qreal implicitWidth = anyShown ? total - spacing : 0;
+    const qreal reserve = hidden.isEmpty() ? 0 : moreWidth + spacing;
+    qreal occupied = implicitWidth;
+    if (implicitWidth > width - reserve) {
+        const qreal available = width - (moreWidth + spacing);
+        qsizetype firstOverflow = -1;
+        qreal cur = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const int a = order[i];
+            const ReferenceAction &action = distinct[a];
+            const auto fitsNow = [&] {
+                if (!action.iconOnly && cur + action.fullWidth <= available) {
+                    state[a] = Full;
+                    return true;
+                }
+                if (cur + action.iconWidth <= available) {
+                    state[a] = Icon;
+                    return true;
+                }
+                return false;
+            };
+            [&] {
+                if (state[a] == None) {
+                    return;
+                }
+                if (cur + shownWidth(a) < available && (firstOverflow < 0 || firstOverflow > i)) {
+                    return;
+                }
+                if (!action.keepVisible) {
+                    overflow(a);
+                    if (firstOverflow < 0) {
+                        firstOverflow = i;
+                    }
+                    return;
+                }
+                if (cur + action.iconWidth <= available) {
+                    state[a] = Icon;
+                    return;
+                }
+                for (qsizetype j = i - 1; j >= 0; --j) {
+                    const int e = order[j];
+                    if (state[e] == None || distinct[e].keepVisible) {
+                        continue;
+                    }
+                    cur -= shownWidth(e) + spacing;
+                    overflow(e);
+                    if (fitsNow()) {
+                        return;
+                    }
+                }
+                if (cur + shownWidth(a) <= available) {
+                    return;
+                }
+                for (qsizetype j = i - 1; j >= 0; --j) {
+                    const int e = order[j];
+                    if (state[e] == None || !distinct[e].keepVisible) {
+                        continue;
+                    }
+                    cur -= shownWidth(e) - distinct[e].iconWidth;
+                    state[e] = Icon;
+                    if (fitsNow()) {
+                        return;
+                    }
+                }
+                if (cur + shownWidth(a) <= available) {
+                    return;
+                }
+                overflow(a);
+            }();
+            if (state[a] != None) {
+                cur += shownWidth(a) + spacing;
+            }
+        }
+        occupied = qFuzzyIsNull(cur) ? cur : cur - spacing;
+    }
+
+    // Each place of an action listed twice moves its items, so they end at
+    // its last place.
+    QList<qreal> positions(distinct.size(), 0);
+    qreal x = 0;
+    for (int a : order) {
+        if (state[a] != None) {
+            positions[a] = x;
+            x += shownWidth(a) + spacing;
+        }
+    }
+    ReferenceRow row;
+    QStringList shown;
+    for (int a = 0; a < distinct.size(); ++a) {
+        if (state[a] != None) {
+            shown.append(u"%1@%2%3"_s.arg(distinct[a].name).arg(positions[a]).arg(state[a] == Icon ? u"i"_s : QString()));
+        }
+    }
+    row.shown = shown.join(u' ');
+    row.hidden = hidden.join(u' ');
+    row.visibleWidth = occupied + (hidden.isEmpty() ? 0 : moreWidth + (occupied > 0 ? spacing : 0));
+    return row;
+}
 }
 
 class ToolBarLayoutTest : public QObject
@@ -98,6 +244,8 @@ private Q_SLOTS:
 
     void overflow_data();
     void overflow();
+    void overflowMatchesPlainWalk();
+    void linearInActions();
     void startPosition_data();
     void startPosition();
     void heightModes();
@@ -108,6 +256,8 @@ private Q_SLOTS:
     void reusesItemsWithinPurgeDelay();
     void emptiedList();
     void destroyedAction();
+    void destroyedWhileIncubating();
+    void replacedWhileIncubating();
     void erasedDelegatesAreNotArranged();
 
     void actionsByPropertyName();
@@ -118,6 +268,7 @@ private Q_SLOTS:
     void componentChanges();
     void minimumWidth();
     void missingComponents();
+    void unusualSizes();
     void delegateError();
     void signalsPerPass();
     void registration();
@@ -391,6 +542,106 @@ void ToolBarLayoutTest::overflow()
     }
     QCOMPARE(m_layout->visibleWidth(), visibleWidth);
     QCOMPARE(m_layout->implicitWidth(), implicitWidth);
+}
+
+// Random rows, the same action sometimes listed twice, against the plain
+// walks above.
+void ToolBarLayoutTest::overflowMatchesPlainWalk()
+{
+    createFixture();
+    QRandomGenerator random(20261228);
+    for (int round = 0; round < 300; ++round) {
+        const int count = random.bounded(1, 9);
+        QList<ReferenceAction> distinct;
+        QList<int> order;
+        QList<QObject *> objects;
+        for (int i = 0; i < count; ++i) {
+            if (!distinct.isEmpty() && random.bounded(8) == 0) {
+                order.append(random.bounded(int(distinct.size())));
+                continue;
+            }
+            ReferenceAction action;
+            action.name = QString(QChar(u'a' + i));
+            action.fullWidth = random.bounded(1, 13) * 5;
+            action.iconWidth = random.bounded(1, 9) * 5;
+            action.iconOnly = random.bounded(4) == 0;
+            action.keepVisible = random.bounded(3) == 0;
+            action.alwaysHide = random.bounded(6) == 0;
+            action.visible = random.bounded(10) > 0;
+            QString flags = action.iconOnly ? u"I"_s : QString();
+            flags += action.keepVisible ? u"K"_s : QString();
+            flags += action.alwaysHide ? u"H"_s : QString();
+            flags += action.visible ? QString() : u"-"_s;
+            objects.append(makeAction(u"%1=%2/%3:%4"_s.arg(action.name).arg(action.fullWidth).arg(action.iconWidth).arg(flags)));
+            order.append(int(distinct.size()));
+            distinct.append(action);
+        }
+        const qreal width = random.bounded(4, 41) * 5;
+        const qreal spacing = random.bounded(2) * 5;
+        QList<QObject *> listed;
+        for (int a : order) {
+            listed.append(objects[a]);
+        }
+        m_layout->setWidth(width);
+        m_layout->setSpacing(spacing);
+        setActions(listed);
+        QVERIFY(polish());
+
+        const ReferenceRow expected = referenceLayout(distinct, order, width, spacing, 20);
+        QStringList names;
+        for (int a : order) {
+            names.append(distinct[a].name);
+        }
+        const QByteArray row = u"round %1, width %2, spacing %3, actions %4"_s.arg(round).arg(width).arg(spacing).arg(names.join(u' ')).toUtf8();
+        QVERIFY2(shownItems(objects) == expected.shown, row + " shown " + shownItems(objects).toUtf8() + ", wanted " + expected.shown.toUtf8());
+        QVERIFY2(hiddenNames() == expected.hidden, row + " hidden " + hiddenNames().toUtf8() + ", wanted " + expected.hidden.toUtf8());
+        QVERIFY2(qFuzzyCompare(1 + m_layout->visibleWidth(), 1 + expected.visibleWidth), row);
+        qDeleteAll(objects);
+    }
+}
+
+// Thousands of actions lay out and relayout in time linear in their count:
+// keep-visible actions that no longer fit walk back over every earlier
+// action, and a list assigned again is cleared and refilled.
+void ToolBarLayoutTest::linearInActions()
+{
+    constexpr int count = 3000;
+    createFixture();
+    m_layout->setWidth(300);
+    QList<ReferenceAction> distinct;
+    QList<int> order;
+    QList<QObject *> actions;
+    for (int i = 0; i < count; ++i) {
+        // Every fifth action may go; the others stay, as icons at last.
+        const bool keep = i % 5 != 0;
+        actions.append(makeAction(u"a%1=30/10:%2"_s.arg(i).arg(keep ? u"K"_s : QString())));
+        ReferenceAction action;
+        action.name = actions.last()->objectName();
+        action.fullWidth = 30;
+        action.iconWidth = 10;
+        action.keepVisible = keep;
+        order.append(i);
+        distinct.append(action);
+    }
+    setActions(actions);
+    QVERIFY(polish());
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < 10; ++pass) {
+        m_layout->setWidth(200 + pass * 40);
+        QVERIFY(polish());
+        setActions(actions);
+        QVERIFY(polish());
+    }
+    // The walks of the old code took seconds here; a linear pass, well
+    // under a tenth of that.
+    QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()) + " ms");
+
+    const ReferenceRow expected = referenceLayout(distinct, order, m_layout->width(), 0, 20);
+    QCOMPARE(hiddenNames(), expected.hidden);
+    QCOMPARE(shownItems(actions), expected.shown);
+    QCOMPARE(m_root->property("created").toInt(), 2 * count);
 }
 
 void ToolBarLayoutTest::startPosition_data()
@@ -704,6 +955,66 @@ void ToolBarLayoutTest::destroyedAction()
     QVERIFY(polish());
 }
 
+void ToolBarLayoutTest::destroyedWhileIncubating()
+{
+    createFixture(true);
+    m_layout->setWidth(200);
+    QList<QObject *> actions = makeActions(u"a=30/10 b=40/10 c=20/10"_s);
+    setActions(actions);
+    QVERIFY(polish());
+    m_controller->incubateFor(0);
+    QVERIFY(m_controller->incubatingObjectCount() > 0);
+
+    // One action goes while items are still on their way, another once
+    // its own items are all there.
+    delete actions.takeAt(1);
+    QCOMPARE(QQmlListReference(m_layout, "actions").count(), 2);
+    stepIncubation([&] {
+        if (actions.size() == 2 && !itemsOf(actions[0]).isEmpty() && itemsOf(actions[0]).size() == 2) {
+            delete actions.takeAt(0);
+        }
+    });
+    QCOMPARE(shownItems(actions), u"c@0"_s);
+    QCOMPARE(hiddenNames(), QString());
+    QCOMPARE(m_layout->visibleWidth(), 20.0);
+    QCOMPARE(m_layout->childItems().size(), 3);
+}
+
+void ToolBarLayoutTest::replacedWhileIncubating()
+{
+    createFixture(true);
+    m_layout->setWidth(200);
+    const QList<QObject *> first = makeActions(u"a=30/10 b=40/10 c=20/10"_s);
+    const QList<QObject *> second = makeActions(u"d=50/10 e=60/10"_s);
+    setActions(first);
+    QVERIFY(polish());
+    m_controller->incubateFor(0);
+    QVERIFY(m_controller->incubatingObjectCount() > 0);
+
+    // Assigning the same list again goes on with the same incubations.
+    setActions(first);
+    QVERIFY(polish());
+    stepIncubation();
+    QCOMPARE(m_root->property("created").toInt(), 6);
+    QCOMPARE(shownItems(first), u"a@0 b@30 c@70"_s);
+
+    // Another list, while the first one's items are still incubating: the
+    // row waits for all of them, shows only the new list, and the old
+    // items go after the purge delay.
+    const QList<QObject *> third = makeActions(u"f=10/10 g=10/10"_s);
+    setActions(third);
+    QVERIFY(polish());
+    m_controller->incubateFor(0);
+    setActions(second);
+    QVERIFY(polish());
+    stepIncubation();
+    QCOMPARE(shownItems(first + third), QString());
+    QCOMPARE(shownItems(second), u"d@0 e@50"_s);
+    QCOMPARE(m_layout->visibleWidth(), 110.0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_layout->childItems().size(), 2 * 2 + 1, 3000);
+    QCOMPARE(shownItems(second), u"d@0 e@50"_s);
+}
+
 void ToolBarLayoutTest::erasedDelegatesAreNotArranged()
 {
     createFixture(true);
@@ -934,6 +1245,48 @@ void ToolBarLayoutTest::missingComponents()
     m_layout->setMoreButton(m_root->property("moreComponent").value<QQmlComponent *>());
     QVERIFY(polish());
     QCOMPARE(m_layout->implicitWidth(), 30.0);
+}
+
+// What a careless application may hand the layout: a spacing that is not
+// a finite number is refused, unbounded widths leave the row sane.
+void ToolBarLayoutTest::unusualSizes()
+{
+    createFixture();
+    const QList<QObject *> actions = makeActions(u"a=30/10 b=40/10:K c=20/10"_s);
+    setActions(actions);
+    m_layout->setWidth(70);
+    m_layout->setSpacing(5);
+    QVERIFY(polish());
+    QCOMPARE(shownItems(actions), u"a@0 b@35i"_s);
+    QSignalSpy spacingChanged(m_layout, &ToolBarLayout::spacingChanged);
+    const qreal inf = std::numeric_limits<qreal>::infinity();
+    for (const qreal spacing : {qQNaN(), inf, -inf}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ToolBarLayout: ignoring a spacing that is not a finite number"_s));
+        m_layout->setSpacing(spacing);
+    }
+    QVERIFY(polish());
+    QCOMPARE(spacingChanged.count(), 0);
+    QCOMPARE(m_layout->spacing(), 5.0);
+    QCOMPARE(shownItems(actions), u"a@0 b@35i"_s);
+    QCOMPARE(m_layout->visibleWidth(), 70.0);
+    QCOMPARE(m_layout->implicitWidth(), 100.0);
+
+    // An endless item goes to the overflow; a keep-visible one after it
+    // takes its icon.
+    m_layout->setSpacing(0);
+    actions[0]->setProperty("fullWidth", inf);
+    QVERIFY(polish());
+    QCOMPARE(shownItems(actions), u"b@0i"_s);
+    QCOMPARE(hiddenNames(), u"a c"_s);
+    QCOMPARE(m_layout->visibleWidth(), 30.0);
+
+    // Room without end: everything fits, against the left edge.
+    actions[0]->setProperty("fullWidth", 30);
+    m_layout->setWidth(inf);
+    QVERIFY(polish());
+    QCOMPARE(shownItems(actions), u"a@0 b@30 c@70"_s);
+    QCOMPARE(hiddenNames(), QString());
+    QCOMPARE(m_layout->visibleWidth(), 90.0);
 }
 
 void ToolBarLayoutTest::delegateError()

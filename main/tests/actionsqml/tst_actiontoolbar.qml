@@ -405,4 +405,24 @@ TestCase {
         actions[0].destroy()
         tryCompare(bar, "visibleWidth", 0)
     }
+
+    // Actions that go while the overflow menu is open leave the row and
+    // the menu, and nothing reaches for them afterwards.
+    function test_actionsDestroyedWithMenuOpen() {
+        const actions = makeActions("Cut Copy:H Paste:H Undo")
+        const bar = makeBar(actions)
+        waitForLayout(bar, "Cut Undo")
+        const menu = openMore(bar)
+        compare(menuTexts(menu), "Copy Paste")
+        actions[1].destroy()
+        tryVerify(() => menuTexts(menu) === "Paste", 2000, "menu: " + menuTexts(menu))
+        actions[0].destroy()
+        waitForLayout(bar, "Undo")
+        compare(menuTexts(menu), "Paste")
+        verify(menu.opened)
+        menu.dismiss()
+        actions[2].destroy()
+        tryVerify(() => !moreButtonOf(bar).visible)
+        compare(bar.contentItem.hiddenActions.length, 0)
+    }
 }
