@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include <utility>
+
 #include "applicationheaderstyle.h"
 #include "cachedunit.h"
 #include "messagetype.h"
@@ -40,7 +42,50 @@ private Q_SLOTS:
             u"depends org.vyx.tessaryn.private"_s,
             u"prefer :/qt/qml/org/vyx/tessaryn/"_s,
         };
-        QCOMPARE(lines.mid(0, head.size()), head);
+        // The public types by version, in the order of their lines.
+        const std::pair<const char *, const char *> publicTypes[] = {
+            {"2.0",
+             "Action AbstractApplicationHeader AbstractApplicationWindow ApplicationWindow OverlayDrawer ContextDrawer "
+             "GlobalDrawer Heading PageRow OverlaySheet Page ScrollablePage SwipeListItem"},
+            {"2.1", "AbstractApplicationItem ApplicationItem"},
+            {"2.4", "AbstractCard Card CardsListView CardsLayout InlineMessage"},
+            {"2.5", "ListItemDragHandle ActionToolBar"},
+            {"2.6", "AboutPage LinkButton UrlButton"},
+            {"2.7", "ActionTextField"},
+            {"2.8", "SearchField PasswordField"},
+            {"2.10", "ListSectionHeader"},
+            {"2.11", "PagePoolAction"},
+            {"2.12", "PlaceholderMessage"},
+            {"2.14", "FlexColumn"},
+            {"2.19", "AboutItem NavigationTabBar NavigationTabButton Chip LoadingPlaceholder"},
+            {"2.20", "SelectableLabel InlineViewHeader ContextualHelpButton"},
+        };
+        // The internal files by folder, in the order of their lines.
+        const std::pair<const char *, const char *> internalTypes[] = {
+            {"private/",
+             "ActionIconGroup ActionMenuItem ActionsMenu BannerImage ContextDrawerActionItem DefaultCardBackground "
+             "DefaultChipBackground DefaultPageTitleDelegate EdgeShadow GlobalDrawerActionItem MobileDialogLayer "
+             "PrivateActionToolButton PullDownIndicator SwipeItemEventFilter"},
+            {"private/globaltoolbar/",
+             "AbstractPageHeader BreadcrumbControl PageRowGlobalToolBarStyleGroup PageRowGlobalToolBarUI TitlesPageHeader "
+             "ToolBarPageHeader ToolBarPageFooter"},
+            {"templates/", "AbstractApplicationHeader AbstractCard Chip InlineMessage OverlayDrawer OverlaySheet SingletonHeaderSizeGroup"},
+            {"templates/private/",
+             "BackButton BorderPropertiesGroup ContextIcon DrawerHandle ForwardButton GenericDrawerIcon IconPropertiesGroup "
+             "MenuIcon PassiveNotificationsManager"},
+        };
+        QStringList expected = head;
+        for (const auto &[version, types] : publicTypes) {
+            for (const QString &type : QString::fromLatin1(types).split(u' ')) {
+                expected.append(type + u' ' + QLatin1StringView(version) + u' ' + type + ".qml"_L1);
+            }
+        }
+        for (const auto &[folder, types] : internalTypes) {
+            for (const QString &type : QString::fromLatin1(types).split(u' ')) {
+                expected.append("internal "_L1 + type + u' ' + QLatin1StringView(folder) + type + ".qml"_L1);
+            }
+        }
+        QCOMPARE(lines, expected);
         // The same file lies in the build's qml folder.
         QCOMPARE(Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn"_s, QStringLiteral(QML_DIR)), lines);
     }

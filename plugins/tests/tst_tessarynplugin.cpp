@@ -12,6 +12,7 @@
 #include <QThread>
 #include <private/qqmlmetatype_p.h>
 
+#include "qmldirlines.h"
 #include "styleselector.h"
 
 using namespace Qt::StringLiterals;
@@ -74,21 +75,24 @@ struct TranslatedEngine {
 };
 
 struct PublicType {
-    const char *name;
-    int minorVersion;
+    QString name;
+    QTypeRevision version;
 };
 
-const PublicType publicTypes[] = {
-    {"Action", 0}, {"AbstractApplicationHeader", 0}, {"AbstractApplicationWindow", 0}, {"ApplicationWindow", 0},
-    {"OverlayDrawer", 0}, {"ContextDrawer", 0}, {"GlobalDrawer", 0}, {"Heading", 0}, {"PageRow", 0},
-    {"OverlaySheet", 0}, {"Page", 0}, {"ScrollablePage", 0}, {"SwipeListItem", 0}, {"AbstractApplicationItem", 1},
-    {"ApplicationItem", 1}, {"AbstractCard", 4}, {"Card", 4}, {"CardsListView", 4}, {"CardsLayout", 4},
-    {"InlineMessage", 4}, {"ListItemDragHandle", 5}, {"ActionToolBar", 5}, {"AboutPage", 6}, {"LinkButton", 6},
-    {"UrlButton", 6}, {"ActionTextField", 7}, {"SearchField", 8}, {"PasswordField", 8}, {"ListSectionHeader", 10},
-    {"PagePoolAction", 11}, {"PlaceholderMessage", 12}, {"FlexColumn", 14}, {"AboutItem", 19},
-    {"NavigationTabBar", 19}, {"NavigationTabButton", 19}, {"Chip", 19}, {"LoadingPlaceholder", 19},
-    {"SelectableLabel", 20}, {"InlineViewHeader", 20}, {"ContextualHelpButton", 20},
-};
+// The type lines of the main qmldir ("Action 2.0 Action.qml"), in their
+// order: what the plugin registers.
+QList<PublicType> publicTypes()
+{
+    QList<PublicType> types;
+    for (const QString &line : Tessaryn::Test::qmldirLines(u"org.vyx.tessaryn"_s, QStringLiteral(QML_DIR))) {
+        const QStringList fields = line.split(u' ');
+        if (fields.size() == 3 && fields[0] != "internal"_L1 && fields[2] == fields[0] + ".qml"_L1) {
+            types.append({fields[0], QTypeRevision::fromVersion(fields[1].section(u'.', 0, 0).toInt(),
+                                                                fields[1].section(u'.', 1).toInt())});
+        }
+    }
+    return types;
+}
 
 class TessarynPluginTest : public QObject
 {
@@ -106,11 +110,10 @@ class TessarynPluginTest : public QObject
     // Registering again once an engine has imported the module is refused.
     static void expectRefusedRegistrations()
     {
-        for (const PublicType &row : publicTypes) {
-            if (QFile::exists(StyleSelector::resolveFilePath(QLatin1StringView(row.name) + ".qml"_L1))) {
+        for (const PublicType &row : publicTypes()) {
+            if (QFile::exists(StyleSelector::resolveFilePath(row.name + ".qml"_L1))) {
                 QTest::ignoreMessage(QtWarningMsg,
-                                     qPrintable(u"Cannot install type '%1' into protected module 'org.vyx.tessaryn' version '2'"_s.arg(
-                                         QLatin1StringView(row.name))));
+                                     qPrintable(u"Cannot install type '%1' into protected module 'org.vyx.tessaryn' version '2'"_s.arg(row.name)));
             }
         }
     }
@@ -182,8 +185,9 @@ private Q_SLOTS:
         QCOMPARE(third.counter.count, 2);
     }
 
-    // Each public file that exists is registered at its version, from the
-    // variant the style chain picks; the others are not registered.
+    // Each public file that exists is registered at the version of its
+    // qmldir line, in the order of the lines, from the variant the style
+    // chain picks; the others are not registered.
     void registeredTypes()
     {
         QQmlEngine engine;
@@ -191,21 +195,25 @@ private Q_SLOTS:
         component.setData("import QtQml\nimport org.vyx.tessaryn\nQtObject {}", {});
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 
-        for (const PublicType &row : publicTypes) {
-            const QString fileName = QLatin1StringView(row.name) + ".qml"_L1;
-            const QQmlType type = QQmlMetaType::qmlType(QString::fromLatin1(row.name), u"org.vyx.tessaryn"_s,
-                                                        QTypeRevision::fromVersion(2, row.minorVersion));
+        const QList<PublicType> types = publicTypes();
+        QVERIFY(!types.isEmpty());
+        int previousIndex = -1;
+        for (const PublicType &row : types) {
+            const QString fileName = row.name + ".qml"_L1;
+            const QQmlType type = QQmlMetaType::qmlType(row.name, u"org.vyx.tessaryn"_s, row.version);
             if (!QFile::exists(StyleSelector::resolveFilePath(fileName))) {
-                QVERIFY2(!type.isValid(), row.name);
+                QVERIFY2(!type.isValid(), qPrintable(row.name));
                 continue;
             }
-            QVERIFY2(type.isValid(), row.name);
+            QVERIFY2(type.isValid(), qPrintable(row.name));
             QCOMPARE(type.sourceUrl(), StyleSelector::componentUrl(fileName));
-            QCOMPARE(type.version(), QTypeRevision::fromVersion(2, row.minorVersion));
+            QCOMPARE(type.version(), row.version);
+            QVERIFY2(type.index() > previousIndex, qPrintable(row.name));
+            previousIndex = type.index();
             // Not available before its version.
-            if (row.minorVersion > 0) {
-                QVERIFY(!QQmlMetaType::qmlType(QString::fromLatin1(row.name), u"org.vyx.tessaryn"_s,
-                                               QTypeRevision::fromVersion(2, row.minorVersion - 1))
+            if (row.version.minorVersion() > 0) {
+                QVERIFY(!QQmlMetaType::qmlType(row.name, u"org.vyx.tessaryn"_s,
+                                               QTypeRevision::fromVersion(row.version.majorVersion(), row.version.minorVersion() - 1))
                              .isValid());
             }
         }
