@@ -83,33 +83,32 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (window && !screenshot.isEmpty()) {
         window->installEventFilter(new NoHoverFilter(window));
-        // Grab the first frame drawn once the opening animations are over.
-        // They start with the first frame, which a busy machine shows late.
-        const auto grabNextFrame = [window, screenshot] {
-            QObject::connect(
-                window,
-                &QQuickWindow::frameSwapped,
-                window,
-                [window, screenshot] {
-                    const QImage frame = window->grabWindow();
-                    if (!frame.save(screenshot)) {
-                        qWarning("Could not write %s", qPrintable(screenshot));
-                        QCoreApplication::exit(1);
-                        return;
-                    }
-                    printf("%s\n", qPrintable(QFileInfo(screenshot).canonicalFilePath()));
-                    fflush(stdout);
-                    QCoreApplication::quit();
-                },
-                // Once: grabbing again from queued frames races the render thread.
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-            window->update();
-        };
+        // Grab once the opening animations are over: they start with the
+        // first frame, which a busy machine shows late, and the picture is
+        // taken when two grabs a moment apart agree.
+        auto *settle = new QTimer(window);
+        settle->setInterval(200);
+        QObject::connect(settle, &QTimer::timeout, window, [window, screenshot, settle, previous = QImage(), tries = 0]() mutable {
+            const QImage frame = window->grabWindow();
+            if (frame != previous && ++tries < 25) {
+                previous = frame;
+                return;
+            }
+            settle->stop();
+            if (!frame.save(screenshot)) {
+                qWarning("Could not write %s", qPrintable(screenshot));
+                QCoreApplication::exit(1);
+                return;
+            }
+            printf("%s\n", qPrintable(QFileInfo(screenshot).canonicalFilePath()));
+            fflush(stdout);
+            QCoreApplication::quit();
+        });
         QObject::connect(
             window,
             &QQuickWindow::frameSwapped,
             window,
-            [window, grabNextFrame] { QTimer::singleShot(1000, window, grabNextFrame); },
+            [settle] { QTimer::singleShot(1000, settle, qOverload<>(&QTimer::start)); },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return app.exec();
