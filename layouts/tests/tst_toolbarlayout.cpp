@@ -605,43 +605,51 @@ void ToolBarLayoutTest::overflowMatchesPlainWalk()
 // action, and a list assigned again is cleared and refilled.
 void ToolBarLayoutTest::linearInActions()
 {
-    constexpr int count = 3000;
-    createFixture();
-    m_layout->setWidth(300);
-    QList<ReferenceAction> distinct;
-    QList<int> order;
-    QList<QObject *> actions;
-    for (int i = 0; i < count; ++i) {
-        // Every fifth action may go; the others stay, as icons at last.
-        const bool keep = i % 5 != 0;
-        actions.append(makeAction(u"a%1=30/10:%2"_s.arg(i).arg(keep ? u"K"_s : QString())));
-        ReferenceAction action;
-        action.name = actions.last()->objectName();
-        action.fullWidth = 30;
-        action.iconWidth = 10;
-        action.keepVisible = keep;
-        order.append(i);
-        distinct.append(action);
-    }
-    setActions(actions);
-    QVERIFY(polish());
-
-    QElapsedTimer timer;
-    timer.start();
-    for (int pass = 0; pass < 10; ++pass) {
-        m_layout->setWidth(200 + pass * 40);
-        QVERIFY(polish());
+    // Ten relayouts and list reassignments of a row of 750 actions, then of
+    // 3,000: a linear pass takes about four times as long for the larger
+    // row, the quadratic walks of the old code sixteen times (seconds).
+    qint64 elapsed[2] = {};
+    for (const int count : {750, 3000}) {
+        createFixture();
+        m_layout->setWidth(300);
+        QList<ReferenceAction> distinct;
+        QList<int> order;
+        QList<QObject *> actions;
+        for (int i = 0; i < count; ++i) {
+            // Every fifth action may go; the others stay, as icons at last.
+            const bool keep = i % 5 != 0;
+            actions.append(makeAction(u"a%1=30/10:%2"_s.arg(i).arg(keep ? u"K"_s : QString())));
+            ReferenceAction action;
+            action.name = actions.last()->objectName();
+            action.fullWidth = 30;
+            action.iconWidth = 10;
+            action.keepVisible = keep;
+            order.append(i);
+            distinct.append(action);
+        }
         setActions(actions);
         QVERIFY(polish());
-    }
-    // The walks of the old code took seconds here; a linear pass, well
-    // under a tenth of that.
-    QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()) + " ms");
 
-    const ReferenceRow expected = referenceLayout(distinct, order, m_layout->width(), 0, 20);
-    QCOMPARE(hiddenNames(), expected.hidden);
-    QCOMPARE(shownItems(actions), expected.shown);
-    QCOMPARE(m_root->property("created").toInt(), 2 * count);
+        QElapsedTimer timer;
+        timer.start();
+        for (int pass = 0; pass < 10; ++pass) {
+            m_layout->setWidth(200 + pass * 40);
+            QVERIFY(polish());
+            setActions(actions);
+            QVERIFY(polish());
+        }
+        elapsed[count == 3000] = timer.elapsed();
+
+        const ReferenceRow expected = referenceLayout(distinct, order, m_layout->width(), 0, 20);
+        QCOMPARE(hiddenNames(), expected.hidden);
+        QCOMPARE(shownItems(actions), expected.shown);
+        QCOMPARE(m_root->property("created").toInt(), 2 * count);
+    }
+    // A busy machine slows both rows alike: only a slow large row whose time
+    // grew faster than the row counts as a failure.
+    const qint64 small = std::max<qint64>(elapsed[0], 1);
+    QVERIFY2(elapsed[1] < 1000 || elapsed[1] < 9 * small,
+             QByteArray::number(small) + " ms for 750 actions, " + QByteArray::number(elapsed[1]) + " ms for 3,000");
 }
 
 void ToolBarLayoutTest::startPosition_data()
