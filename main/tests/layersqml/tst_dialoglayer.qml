@@ -146,7 +146,8 @@ TestCase {
         window.requestActivate();
         tryVerify(() => window.active);
         page.forceActiveFocus();
-        verify(page.activeFocus);
+        // The window's focus may follow its activation a moment later.
+        tryVerify(() => page.activeFocus);
         keyClick(Qt.Key_Escape);
         tryVerify(() => heldWindow === null);
     }
