@@ -395,7 +395,13 @@ void ColumnView::contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuic
     if (!item || view->m_contentItem->isColumn(item) || !view->canAdopt(item)) {
         return;
     }
-    view->adopt(item, true);
+    const QPointer<QQuickItem> guard(item);
+    const bool moved = view->takeFromOtherView(item);
+    // The other view's handlers may have destroyed or placed it.
+    if (!guard || view->m_contentItem->isColumn(item)) {
+        return;
+    }
+    view->adopt(item, true, moved);
     if (item == view->m_heldCurrentItem) {
         view->m_heldCurrentItem.clear();
         view->m_currentIndex = view->count() - 1;
@@ -446,7 +452,11 @@ void ColumnView::contentDataAppend(QQmlListProperty<QObject> *list, QObject *obj
         // A declared model is set before the repeater gets here.
         view->m_contentItem->trackRepeaterModel(item);
     } else if (!view->m_contentItem->isColumn(item) && view->canAdopt(item)) {
-        view->adopt(item, view->m_complete);
+        const QPointer<QQuickItem> guard(item);
+        const bool moved = view->takeFromOtherView(item);
+        if (guard && !view->m_contentItem->isColumn(item)) {
+            view->adopt(item, view->m_complete, moved);
+        }
     }
 }
 
@@ -465,11 +475,13 @@ void ColumnView::contentDataClear(QQmlListProperty<QObject> *list)
     static_cast<ColumnView *>(list->object)->m_contentData.clear();
 }
 
-void ColumnView::adopt(QQuickItem *item, bool viewComplete)
+void ColumnView::adopt(QQuickItem *item, bool viewComplete, bool fromOtherView)
 {
     ColumnViewAttached *attached = attachedTo(item);
     QQuickItem *parent = item->parentItem();
-    if (parent != m_contentItem) {
+    // A column belongs to one view at a time, and goes back on removal to
+    // where it was before the first view took it.
+    if (parent != m_contentItem && !fromOtherView) {
         // An item made inside the view has no other place to go back to.
         attached->setOriginalParent(parent == this ? nullptr : parent);
         // An item JavaScript owns keeps that ownership, so the application
@@ -499,6 +511,17 @@ void ColumnView::dispose(QQuickItem *item)
     }
 }
 
+bool ColumnView::takeFromOtherView(QQuickItem *item)
+{
+    auto *attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+    ColumnView *other = attached ? attached->view() : nullptr;
+    if (!other || other == this || !other->containsItem(item)) {
+        return false;
+    }
+    other->removeColumn(item, false);
+    return true;
+}
+
 bool ColumnView::canAdopt(QQuickItem *item) const
 {
     if (item == this || item == m_contentItem || item->isAncestorOf(this)) {
@@ -518,8 +541,14 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     if (!item || m_contentItem->isColumn(item) || !canAdopt(item)) {
         return;
     }
+    const QPointer<QQuickItem> guard(item);
+    const bool moved = takeFromOtherView(item);
+    // The other view's handlers may have destroyed or placed it.
+    if (!guard || m_contentItem->isColumn(item)) {
+        return;
+    }
     m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
-    adopt(item, true);
+    adopt(item, true, moved);
     item->forceActiveFocus();
 
     m_contentItem->relayout(true);
@@ -547,6 +576,12 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
 
+    const QPointer<QQuickItem> guard(item);
+    const bool moved = !m_contentItem->isColumn(item) && takeFromOtherView(item);
+    if (!guard || pos >= count()) {
+        return;
+    }
+
     QQuickItem *oldItem = m_contentItem->items().at(pos);
     if (m_currentIndex >= pos) {
         setCurrentIndex(m_currentIndex - 1);
@@ -557,7 +592,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
 
     if (!m_contentItem->isColumn(item)) {
         m_contentItem->insertColumn(std::clamp(pos, 0, count()), item);
-        adopt(item, true);
+        adopt(item, true, moved);
 
         if (m_currentIndex >= 0 && m_currentIndex >= pos) {
             ++m_currentIndex;
@@ -594,6 +629,9 @@ void ColumnView::moveItem(int from, int to)
 
 void ColumnView::clear()
 {
+    // Nothing is current while the columns go, rather than each in turn
+    // before its removal: the same end, without a current change per column.
+    setCurrentIndex(-1);
     while (count() > 0) {
         removeItem(m_contentItem->items().constFirst());
     }
@@ -622,6 +660,11 @@ QQuickItem *ColumnView::removeItem(const QVariant &item)
 
 QQuickItem *ColumnView::removeItem(QQuickItem *item)
 {
+    return removeColumn(item, true);
+}
+
+QQuickItem *ColumnView::removeColumn(QQuickItem *item, bool goHome)
+{
     if (!m_contentItem || !m_contentItem->isColumn(item)) {
         return nullptr;
     }
@@ -629,7 +672,9 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
         setCurrentIndex(m_currentIndex - 1);
     }
     m_contentItem->forgetItem(item);
-    dispose(item);
+    if (goHome) {
+        dispose(item);
+    }
     Q_EMIT contentChildrenChanged();
     Q_EMIT itemRemoved(item);
     return item;
@@ -648,6 +693,12 @@ QQuickItem *ColumnView::popUntil(QQuickItem *item)
     const QList<QQuickItem *> &items = m_contentItem->items();
     if (items.isEmpty() || items.constLast() == item) {
         return nullptr;
+    }
+    // The current index ends at the kept last column at most: set once,
+    // rather than stepping back with every removal.
+    const int kept = m_contentItem->isColumn(item) ? m_contentItem->indexOf(item) : -1;
+    if (m_currentIndex > kept) {
+        setCurrentIndex(kept);
     }
     QQuickItem *removed = nullptr;
     while (!items.isEmpty() && items.constLast() != item) {

@@ -177,12 +177,19 @@ private:
     static void contentDataClear(QQmlListProperty<QObject> *list);
 
     // Records ownership, watches destruction and moves item into the
-    // content item; the shared first steps of every way of adopting.
-    void adopt(QQuickItem *item, bool viewComplete);
+    // content item; the shared first steps of every way of adopting. A
+    // column taken from another view keeps the owner recorded there.
+    void adopt(QQuickItem *item, bool viewComplete, bool fromOtherView);
     // Hides a column that left the list and gives it back to its owner.
     void dispose(QQuickItem *item);
     // Warns about the view itself and items that hold it.
     bool canAdopt(QQuickItem *item) const;
+    // Takes item out of another view it is a column of, as a removal that
+    // does not send it home. Returns whether it did.
+    bool takeFromOtherView(QQuickItem *item);
+    // The removal behind removeItem(); a column taken by another view
+    // stays where it is.
+    QQuickItem *removeColumn(QQuickItem *item, bool goHome);
 
     // Points currentItem at the column at currentIndex and brings it into
     // view.

@@ -946,10 +946,6 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     }
     disconnect(item, nullptr, this, nullptr);
     disconnect(item, nullptr, m_view, nullptr);
-    if (attached) {
-        attached->setView(nullptr);
-        attached->setIndex(-1);
-    }
 
     deleteSeparators(item);
     for (QQuickItem *headerOrFooter : {column.header.data(), column.footer.data()}) {
@@ -959,6 +955,12 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
             headerOrFooter->setParentItem(item);
             deleteSeparators(headerOrFooter);
         }
+    }
+    // Last, so that what the column does on leaving, such as letting its
+    // header go, no longer lays out the view.
+    if (attached) {
+        attached->setView(nullptr);
+        attached->setIndex(-1);
     }
 
     if (silently) {

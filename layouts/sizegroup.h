@@ -1,11 +1,13 @@
 #ifndef TESSARYN_SIZEGROUP_H
 #define TESSARYN_SIZEGROUP_H
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <QSizeF>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include "tessarynlayouts_export.h"
@@ -51,6 +53,7 @@ private:
         QPointer<QQuickItem> item;
         QMetaObject::Connection widthConnection;
         QMetaObject::Connection heightConnection;
+        QMetaObject::Connection destroyedConnection;
     };
 
     static void appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
@@ -60,10 +63,22 @@ private:
 
     void watchItem(Member &member);
     void equalizeSizes(Mode dimension);
+    // Follows one member's implicit size; rewrites every member only when
+    // the largest size changes.
+    void memberResized(QQuickItem *item, Mode dimension);
+    void memberDestroyed(const QObject *item);
+    // Writes the largest sizes into item.
+    void writeSizes(QQuickItem *item);
+    QSizeF largestKnownSize() const;
 
     Mode m_mode = None;
     // Destroyed items stay as null entries.
     QList<Member> m_members;
+    // The implicit size of every live member as last read, and the largest
+    // sizes written to all of them; valid after a pass over every member.
+    QHash<const QObject *, QSizeF> m_sizes;
+    QSizeF m_written;
+    bool m_writtenValid = false;
 };
 
 #endif

@@ -58,10 +58,13 @@ QQC2.Page {
         color: root.Theme.backgroundColor
     }
 
-    onParentChanged: {
-        if (!parent) {
-            return;
-        }
+    onParentChanged: followPlacement()
+    // A page the row let go follows it no longer, even while it waits for
+    // its deletion inside the row.
+    ColumnView.onViewChanged: followPlacement()
+
+    // Finds the row or stack the page is in, if any.
+    function followPlacement(): void {
         // Worked out first and set together: passing through no row would
         // drop the header and load it anew.
         let row = null;

@@ -265,9 +265,10 @@ T.Control {
 
 
         // Gives the page its closeDialog() and lets Escape call it, until
-        // release() ends both. A row that goes first calls close() if
+        // release() ends both and runs goHome, which hands a page of the
+        // application back. A row that goes first calls close() if
         // closeOnDestruction is set, then release().
-        function makeClosable(item, close, closeOnDestruction) {
+        function makeClosable(item, close, closeOnDestruction, goHome) {
             const dialog = {
                 released: false,
                 closeOnDestruction: closeOnDestruction,
@@ -287,6 +288,9 @@ T.Control {
                         item.Keys.escapePressed.disconnect(dialog.escape);
                     } catch (error) {
                         // The page is gone, and its connection with it.
+                    }
+                    if (goHome) {
+                        goHome();
                     }
                 }
             };
@@ -366,14 +370,15 @@ T.Control {
             if (item.globalToolBar && item.globalToolBar.style !== ApplicationHeaderStyle.Auto) {
                 item.globalToolBar.style = ApplicationHeaderStyle.None;
             }
-            const state = makeClosable(item, () => dialog.close(), true);
-            // A closed dialog is released; a page the application handed in
-            // goes back where it was.
-            dialog.closed.connect(() => {
-                state.release();
+            // A page the application handed in goes back where it was once
+            // the dialog closed, or at once when the row goes first.
+            const state = makeClosable(item, () => dialog.close(), true, () => {
                 if (page instanceof Item && item) {
                     item.parent = formerParent;
                 }
+            });
+            dialog.closed.connect(() => {
+                state.release();
                 dialog.destroy();
             });
             dialog.open();
@@ -422,9 +427,19 @@ T.Control {
                 return null;
             }
             // Clearing the window's row hands a page of the application back
-            // to its former parent before the window goes.
+            // to its former parent before the window goes. A page without
+            // one would be taken for the window row's own and deleted: it
+            // waits here meanwhile.
+            const formerParent = page instanceof Item ? page.parent : null;
+            const keptPage = page instanceof Item && !formerParent ? page : null;
+            if (keptPage) {
+                keptPage.parent = pagesLogic;
+            }
             function releaseWindow() {
                 window.pageStack.clear();
+                if (keptPage && keptPage.parent === pagesLogic) {
+                    keptPage.parent = null;
+                }
                 window.destroy();
             }
             let item = null;

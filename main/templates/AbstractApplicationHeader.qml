@@ -58,6 +58,11 @@ Item {
     }
 
     function _animateHeight(to: real): void {
+        // Every header of a row hears of every page change: one already
+        // there has nothing to animate.
+        if (!heightAnimation.running && implicitHeight === to) {
+            return;
+        }
         heightAnimation.from = implicitHeight;
         heightAnimation.to = to;
         heightAnimation.restart();
@@ -88,17 +93,6 @@ Item {
     Component.onCompleted: {
         _placeBackground();
         AppHeaderSizeGroup.items.push(root);
-    }
-    // The group would keep a null entry for the header otherwise.
-    Component.onDestruction: {
-        const kept = [];
-        const members = AppHeaderSizeGroup.items;
-        for (let i = 0; i < members.length; ++i) {
-            if (members[i] && members[i] !== root) {
-                kept.push(members[i]);
-            }
-        }
-        AppHeaderSizeGroup.items = kept;
     }
 
     Connections {

@@ -97,6 +97,8 @@ TestCase {
         items[1].destroy()
         tryVerify(() => group.items[2] === null)
         compare(group.items.length, 3)
+        // The rest follow the largest member down when it goes.
+        compare(items[0].Layout.preferredHeight, 40)
         group.relayout()
         compare(items[0].Layout.preferredHeight, 40)
     }

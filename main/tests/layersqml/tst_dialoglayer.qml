@@ -146,7 +146,8 @@ TestCase {
         window.requestActivate();
         tryVerify(() => window.active);
         page.forceActiveFocus();
-        verify(page.activeFocus);
+        // The window's focus may follow its activation a moment later.
+        tryVerify(() => page.activeFocus);
         keyClick(Qt.Key_Escape);
         tryVerify(() => heldWindow === null);
     }
@@ -357,5 +358,49 @@ TestCase {
         shown.closeDialog();
         // The application's page goes back where it was.
         tryCompare(shown, "parent", holder);
+    }
+
+    // A page of the application without a parent is still the
+    // application's once it comes back: alive, home at no parent, and for
+    // the application to destroy.
+    function test_applicationPageWithoutParent_data() {
+        return [
+            { tag: "a window", mobile: false },
+            { tag: "a layer", mobile: true },
+            { tag: "a dialog", mobile: true, width: 738 },
+        ];
+    }
+
+    function test_applicationPageWithoutParent(data) {
+        Harness.setMobile(data.mobile);
+        const row = data.width ? makeMobileWindow(data.width).row : makeRow();
+        const page = layerPageComponent.createObject(null);
+        heldPage = page;
+        compare(row.pushDialogLayer(page), page);
+        verify(page.parent);
+        heldWindow = data.mobile ? null : page.Window.window;
+        page.closeDialog();
+        tryVerify(() => heldWindow === null && !row.layers.busy && page.parent === null);
+        // Past the deletion of whatever the dialog made.
+        wait(0);
+        verify(heldPage === page);
+        compare(row.layers.depth, 1);
+        page.destroy();
+        tryVerify(() => heldPage === null);
+    }
+
+    // A window that goes with its row and the dialog over it hands the
+    // application's page back at once.
+    function test_windowWithDialogDestroyed() {
+        const window = makeMobileWindow(738);
+        const holder = createTemporaryObject(holderComponent, testCase);
+        const page = createTemporaryObject(layerPageComponent, holder);
+        compare(window.row.pushDialogLayer(page), page);
+        verify(page.parent !== holder);
+        window.destroy();
+        wait(0);
+        compare(page.parent, holder);
+        page.closeDialog();
+        compare(page.parent, holder);
     }
 }

@@ -1,0 +1,306 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.vyx.tessaryn
+import org.vyx.tessaryn.testsupport
+
+// Rows under hostile use: pages moving between rows, pages the row let go
+// while they wait for their deletion, rows driven from their own handlers
+// and rows of many pages.
+TestCase {
+    id: testCase
+    name: "PageRowStress"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    // Held typed, so that it turns null once the page is gone.
+    property Item heldPage: null
+
+    Component {
+        id: rowComponent
+        PageRow {
+            width: 800
+            height: 300
+            columnView.scrollDuration: 0
+        }
+    }
+
+    Component {
+        id: plainPageComponent
+        QQC2.Page {
+            property string name
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Page {
+            property string name
+        }
+    }
+
+    Component {
+        id: holderComponent
+        Item {}
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+        Harness.setUnits({ gridUnit: 18 })
+        heldPage = null
+    }
+
+    function cleanup() {
+        Harness.reset()
+    }
+
+    function makeRow() {
+        const row = createTemporaryObject(rowComponent, testCase)
+        verify(row)
+        return row
+    }
+
+    // The row holds exactly pages, in order, each a column of its view.
+    function checkRow(row, pages, step) {
+        const tag = step + ": "
+        compare(row.depth, pages.length, tag + "depth")
+        compare(row.items.length, pages.length, tag + "items")
+        for (let i = 0; i < pages.length; ++i) {
+            verify(row.items[i] === pages[i], tag + "items[" + i + "]")
+            verify(pages[i].parent === row.columnView.contentItem, tag + "parent of items[" + i + "]")
+            verify(pages[i].ColumnView.view === row.columnView, tag + "view of items[" + i + "]")
+            compare(pages[i].ColumnView.index, i, tag + "index of items[" + i + "]")
+        }
+        verify(row.lastItem === (pages.length > 0 ? pages[pages.length - 1] : null), tag + "lastItem")
+        verify(row.depth === 0 || row.lastItem === row.items[row.depth - 1], tag + "lastItem is items[depth - 1]")
+        verify(row.currentIndex >= -1 && row.currentIndex < pages.length, tag + "currentIndex " + row.currentIndex)
+        verify(row.currentItem === (row.currentIndex >= 0 ? pages[row.currentIndex] : null), tag + "currentItem")
+    }
+
+    // A page belongs to one row at a time and goes home, to the parent it
+    // had before the first row took it, when the last one lets it go.
+    function test_pageMovesBetweenRows_data() {
+        return [
+            { tag: "cleared", release: row => row.clear() },
+            { tag: "popped", release: row => row.pop() },
+            { tag: "removed", release: (row, page) => row.removePage(page) },
+        ]
+    }
+
+    function test_pageMovesBetweenRows(data) {
+        const rowA = makeRow()
+        const rowB = makeRow()
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const first = rowA.push(plainPageComponent, { name: "first" })
+        const page = plainPageComponent.createObject(holder, { name: "moving" })
+        const removedFromA = []
+        rowA.pageRemoved.connect(removed => removedFromA.push(removed))
+
+        compare(rowA.push(page), page)
+        checkRow(rowA, [first, page], "pushed into A")
+
+        compare(rowB.push(page), page)
+        checkRow(rowA, [first], "pushed into B")
+        checkRow(rowB, [page], "pushed into B")
+        compare(removedFromA.length, 1)
+        verify(removedFromA[0] === page)
+
+        data.release(rowB, page)
+        checkRow(rowB, [], "let go by B")
+        checkRow(rowA, [first], "let go by B")
+        verify(page.parent === holder)
+        verify(!page.visible)
+
+        rowA.clear()
+        rowB.clear()
+        wait(0)
+        verify(page.parent === holder)
+        rowB.destroy()
+        wait(0)
+        verify(page.parent === holder)
+        compare(rowA.depth, 0)
+    }
+
+    // A page a row made goes with the last row that held it, and the first
+    // row forgets it.
+    function test_pageMadeByARowMoves() {
+        const rowA = makeRow()
+        const rowB = makeRow()
+        const page = rowA.push(plainPageComponent, { name: "made by A" })
+        heldPage = page
+        rowB.push(page)
+        checkRow(rowA, [], "pushed into B")
+        checkRow(rowB, [page], "pushed into B")
+        rowB.clear()
+        tryVerify(() => heldPage === null)
+        checkRow(rowA, [], "cleared")
+    }
+
+    // Replacing with, or inserting, a page of another row takes it too.
+    function test_otherOperationsTakeThePage_data() {
+        return [
+            { tag: "replace", run: (row, page) => row.replace(page) },
+            { tag: "insertPage", run: (row, page) => row.insertPage(1, page) },
+            { tag: "columnView.addItem", run: (row, page) => row.columnView.addItem(page) },
+        ]
+    }
+
+    function test_otherOperationsTakeThePage(data) {
+        const rowA = makeRow()
+        const rowB = makeRow()
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const page = plainPageComponent.createObject(holder)
+        rowA.push(page)
+        rowB.push(plainPageComponent)
+        data.run(rowB, page)
+        checkRow(rowA, [], "taken")
+        verify(rowB.lastItem === page)
+        verify(page.parent === rowB.columnView.contentItem)
+        rowB.clear()
+        verify(page.parent === holder)
+        checkRow(rowA, [], "cleared")
+    }
+
+    // A page the row let go follows the row no longer, even before it is
+    // deleted: the style of the row does not reach it.
+    function test_removedPageFollowsNoRow() {
+        Harness.setMobile(true)
+        const row = makeRow()
+        row.globalToolBar.style = ApplicationHeaderStyle.Titles
+        row.push(pageComponent)
+        const removed = row.push(pageComponent)
+        verify(removed.globalToolBarItem)
+        compare(removed.globalToolBarStyle, ApplicationHeaderStyle.Titles)
+
+        row.pop()
+        compare(removed.globalToolBarStyle, ApplicationHeaderStyle.None)
+        verify(!removed.globalToolBarItem)
+        row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
+        compare(removed.globalToolBarStyle, ApplicationHeaderStyle.None)
+        verify(!removed.globalToolBarItem)
+        compare(row.currentItem.globalToolBarStyle, ApplicationHeaderStyle.ToolBar)
+    }
+
+    // Pushes in one handler, each of which removes the page before: every
+    // page loads its header once, not again at every flip of wideMode while
+    // the removed ones wait for their deletion.
+    function test_pushesInOneHandler() {
+        Harness.setMobile(true)
+        const row = makeRow()
+        row.globalToolBar.style = ApplicationHeaderStyle.Auto
+        let headerLoads = 0
+        row.pageInserted.connect((position, page) => {
+            page.globalToolBarItemChanged.connect(() => {
+                if (page.globalToolBarItem) {
+                    ++headerLoads
+                }
+            })
+        })
+        const first = row.push(pageComponent, { name: "first" })
+        const pushes = 30
+        let last = null
+        for (let i = 0; i < pushes; ++i) {
+            row.currentIndex = 0
+            last = row.push(pageComponent, { name: "p" + i })
+        }
+        checkRow(row, [first, last], "after the pushes")
+        verify(row.wideMode)
+        // The two pages in the row, the rest once each.
+        verify(headerLoads <= pushes + 2, "headers loaded " + headerLoads + " times for " + (pushes + 1) + " pages")
+    }
+
+    // Rows driven from their own signals keep their invariants.
+    function test_reentrantHandlers_data() {
+        return [
+            { tag: "pageRemoved pops the row",
+              connect: row => row.pageRemoved.connect(() => { if (row.depth > 1) row.pop() }),
+              run: row => row.pop(), depth: 1 },
+            { tag: "pageInserted pushes once",
+              connect: row => {
+                  let pushed = false
+                  row.pageInserted.connect(() => {
+                      if (!pushed) {
+                          pushed = true
+                          row.push(plainPageComponent, { name: "from the handler" })
+                      }
+                  })
+              },
+              run: row => row.push(plainPageComponent, { name: "pushed" }), depth: 4 },
+            { tag: "pageRemoved clears the row",
+              connect: row => row.pageRemoved.connect(() => row.clear()),
+              run: row => row.pop(), depth: 0 },
+        ]
+    }
+
+    function test_reentrantHandlers(data) {
+        const row = makeRow()
+        for (let i = 0; i < 3; ++i) {
+            row.push(plainPageComponent, { name: "p" + i })
+        }
+        data.connect(row)
+        data.run(row)
+        const pages = []
+        for (let i = 0; i < row.depth; ++i) {
+            pages.push(row.get(i))
+        }
+        compare(pages.length, data.depth)
+        checkRow(row, pages, data.tag)
+    }
+
+    // A page that pushes another while it is being made ends up in the row
+    // with it, both columns of the row.
+    Component {
+        id: pushingPageComponent
+        QQC2.Page {
+            required property PageRow row
+            Component.onCompleted: row.push(plainPageComponent, { name: "pushed while made" })
+        }
+    }
+
+    function test_pagePushesWhileMade() {
+        const row = makeRow()
+        row.push(plainPageComponent)
+        const page = row.push(pushingPageComponent, { row: row })
+        verify(page)
+        const pages = []
+        for (let i = 0; i < row.depth; ++i) {
+            pages.push(row.get(i))
+        }
+        verify(pages.indexOf(page) >= 0)
+        checkRow(row, pages, "pushed while made")
+        verify(row.currentItem === row.lastItem)
+    }
+
+    // Clearing a row costs the same per page however many it holds: a
+    // header that goes no longer rebuilds the application-wide header group
+    // or lays out the row.
+    function test_clearIsLinear() {
+        Harness.setDesktop()
+        function clearTime(count) {
+            const row = makeRow()
+            row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
+            for (let i = 0; i < count; ++i) {
+                row.push(pageComponent)
+            }
+            verify(row.lastItem.globalToolBarItem)
+            const start = Date.now()
+            row.clear()
+            wait(0)
+            const elapsed = Date.now() - start
+            compare(row.depth, 0)
+            row.destroy()
+            wait(0)
+            return elapsed
+        }
+        clearTime(10)
+        const few = 100
+        const many = 400
+        const fewTime = Math.max(2, Math.min(clearTime(few), clearTime(few)))
+        const manyTime = clearTime(many)
+        // Linear gives a ratio near 1, quadratic 6.
+        const ratio = (manyTime / many) / (fewTime / few)
+        verify(ratio < 2.5, `${few} pages cleared in ${fewTime} ms, ${many} in ${manyTime} ms`)
+    }
+}
