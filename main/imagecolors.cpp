@@ -26,6 +26,8 @@
 #endif
 
 using namespace Qt::StringLiterals;
+using Tessaryn::ImageData;
+namespace PaletteAlgorithm = Tessaryn::PaletteAlgorithm;
 
 namespace
 {

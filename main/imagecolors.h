@@ -123,8 +123,8 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QImage m_sourceImage;
     QFutureWatcher<QImage> *m_imageLoadWatcher = nullptr;
-    QFutureWatcher<ImageData> *m_paletteWatcher = nullptr;
-    ImageData m_imageData;
+    QFutureWatcher<Tessaryn::ImageData> *m_paletteWatcher = nullptr;
+    Tessaryn::ImageData m_imageData;
 
     QList<PaletteSwatch> m_fallbackPalette;
     ColorUtils::Brightness m_fallbackPaletteBrightness = ColorUtils::Dark;

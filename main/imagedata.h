@@ -7,6 +7,8 @@
 
 #include "paletteswatch.h"
 
+namespace Tessaryn
+{
 // A group of similar sampled colours.
 struct ColorCluster {
     QList<QRgb> colors;
@@ -30,5 +32,7 @@ struct ImageData {
     QColor closestToBlack;
     QColor closestToWhite;
 };
+
+}
 
 #endif

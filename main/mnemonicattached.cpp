@@ -13,6 +13,7 @@
 #include "mnemoniceventfilter.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::MnemonicEventFilter;
 
 namespace
 {

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QThread>
 
+namespace Tessaryn
+{
+
 Q_GLOBAL_STATIC(MnemonicEventFilter, s_filter)
 
 MnemonicEventFilter *MnemonicEventFilter::instance()
@@ -59,4 +62,6 @@ bool MnemonicEventFilter::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace Tessaryn
+{
 // Watches every event of the application for the Alt key. One instance
 // serves all mnemonics of the process.
 class MnemonicEventFilter : public QObject
@@ -26,5 +28,7 @@ private:
     QPointer<QObject> m_application;
     bool m_altPressed = false;
 };
+
+}
 
 #endif

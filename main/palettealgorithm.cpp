@@ -9,7 +9,7 @@
 
 #include "colorutils.h"
 
-namespace PaletteAlgorithm
+namespace Tessaryn::PaletteAlgorithm
 {
 
 namespace

@@ -13,7 +13,7 @@
 // function of the image, safe on any thread; postProcess() pulls the
 // summary colours into the luminance range of a theme. The steps are
 // exported for the tests and benchmarks.
-namespace PaletteAlgorithm
+namespace Tessaryn::PaletteAlgorithm
 {
 // Pixels less colourful than this are not sampled.
 inline constexpr double ChromaFloor = 20;

@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 
+namespace Tessaryn
+{
 // Covers a WheelHandler's target while wheel scrolling goes on, so that
 // wheel events reach the handler before any item inside the target.
 class WheelFilterItem : public QQuickItem
@@ -13,5 +15,7 @@ public:
     explicit WheelFilterItem(QQuickItem *parent = nullptr);
     ~WheelFilterItem() override;
 };
+
+}
 
 #endif

@@ -16,6 +16,7 @@
 #include "wheelfilteritem.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::WheelFilterItem;
 
 namespace
 {

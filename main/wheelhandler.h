@@ -15,7 +15,11 @@
 
 class QKeyEvent;
 class QWheelEvent;
+
+namespace Tessaryn
+{
 class WheelFilterItem;
+}
 
 namespace Tessaryn::Platform
 {
@@ -128,7 +132,7 @@ private:
     QPointer<QQuickItem> m_horizontalScrollBar;
     QMetaObject::Connection m_verticalChangedConnection;
     QMetaObject::Connection m_horizontalChangedConnection;
-    QPointer<WheelFilterItem> m_filterItem;
+    QPointer<Tessaryn::WheelFilterItem> m_filterItem;
     qreal m_defaultStepSize = 0;
     qreal m_verticalStepSize = 0;
     qreal m_horizontalStepSize = 0;

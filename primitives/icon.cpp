@@ -30,6 +30,9 @@
 using namespace Qt::StringLiterals;
 using Tessaryn::Platform::PlatformTheme;
 using Tessaryn::Platform::Units;
+using Tessaryn::Primitives::ImageTexturesCache;
+using Tessaryn::Primitives::ManagedTextureNode;
+namespace TextureSize = Tessaryn::Primitives::TextureSize;
 
 namespace
 {

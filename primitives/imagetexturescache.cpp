@@ -5,6 +5,9 @@
 
 #include "imagetexturescache_p.h"
 
+namespace Tessaryn::Primitives
+{
+
 Q_GLOBAL_STATIC(ImageTexturesCache, s_imageTexturesCache)
 
 ImageTexturesCache::ImageTexturesCache()
@@ -68,4 +71,6 @@ void ImageTexturesCachePrivate::remove(qint64 key, QQuickWindow *window)
     if (entry->isEmpty()) {
         cache.erase(entry);
     }
+}
+
 }

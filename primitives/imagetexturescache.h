@@ -9,6 +9,9 @@
 
 class QImage;
 class QSGTexture;
+
+namespace Tessaryn::Primitives
+{
 class ImageTexturesCachePrivate;
 
 // Shares the texture of an image between every node of a window that shows
@@ -37,5 +40,7 @@ private:
     // cache is gone.
     std::shared_ptr<ImageTexturesCachePrivate> d;
 };
+
+}
 
 #endif

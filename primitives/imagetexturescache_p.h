@@ -8,6 +8,8 @@
 
 #include "imagetexturescache.h"
 
+namespace Tessaryn::Primitives
+{
 class ImageTexturesCachePrivate
 {
 public:
@@ -25,5 +27,7 @@ public:
     // image cache key -> window -> texture
     QHash<qint64, WindowTextures> cache;
 };
+
+}
 
 #endif

@@ -1,5 +1,8 @@
 #include "managedtexturenode.h"
 
+namespace Tessaryn::Primitives
+{
+
 ManagedTextureNode::ManagedTextureNode() = default;
 
 void ManagedTextureNode::setTexture(std::shared_ptr<QSGTexture> texture)
@@ -12,4 +15,6 @@ void ManagedTextureNode::setTexture(std::shared_ptr<QSGTexture> texture)
     // Show the new texture before the old one may go.
     QSGSimpleTextureNode::setTexture(texture.get());
     m_texture = std::move(texture);
+}
+
 }

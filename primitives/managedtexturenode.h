@@ -7,6 +7,8 @@
 
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 // A texture node that holds a shared texture, such as one of
 // ImageTexturesCache, for as long as it shows it.
 class TESSARYNPRIMITIVES_EXPORT ManagedTextureNode : public QSGSimpleTextureNode
@@ -23,5 +25,7 @@ private:
 
     std::shared_ptr<QSGTexture> m_texture;
 };
+
+}
 
 #endif

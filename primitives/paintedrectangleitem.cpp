@@ -9,6 +9,9 @@
 #include "primitiveslogging.h"
 #include "texturesize_p.h"
 
+namespace Tessaryn::Primitives
+{
+
 using TextureSize::drawable;
 
 PaintedRectangleItem::PaintedRectangleItem(QQuickItem *parent)
@@ -100,4 +103,6 @@ void PaintedRectangleItem::updateTextureSize()
                                                             << maximumSide << " pixels per side";
     }
     setTextureSize(bounded);
+}
+
 }

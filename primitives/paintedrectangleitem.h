@@ -6,6 +6,8 @@
 
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 // What ShadowedRectangle draws when the scene graph renders in software: a
 // rounded rectangle with a border, without shadow and with one radius.
 class TESSARYNPRIMITIVES_EXPORT PaintedRectangleItem : public QQuickPaintedItem
@@ -37,5 +39,7 @@ private:
     qreal m_borderWidth = 0.0;
     bool m_oversizeWarned = false;
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include "shadowedborderrectangleshader.h"
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedBorderRectangleMaterial::ShadowedBorderRectangleMaterial()
 {
     setFlag(QSGMaterial::Blending, true);
@@ -32,4 +35,6 @@ QSGMaterialType *ShadowedBorderRectangleMaterial::materialType(ShaderType shader
 {
     static QSGMaterialType types[2];
     return &types[int(shaderType)];
+}
+
 }

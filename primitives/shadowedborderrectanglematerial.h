@@ -3,6 +3,8 @@
 
 #include "shadowedrectanglematerial.h"
 
+namespace Tessaryn::Primitives
+{
 // ShadowedRectangleMaterial with a border inside the rectangle's edge.
 class TESSARYNPRIMITIVES_EXPORT ShadowedBorderRectangleMaterial : public ShadowedRectangleMaterial
 {
@@ -18,5 +20,7 @@ public:
     float borderWidth = 0.0;
     QColor borderColor = Qt::black;
 };
+
+}
 
 #endif

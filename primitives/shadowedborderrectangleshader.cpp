@@ -4,6 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedBorderRectangleShader::ShadowedBorderRectangleShader(ShadowedRectangleMaterial::ShaderType shaderType)
     : ShadowedRectangleShader(shaderType)
 {
@@ -22,4 +25,6 @@ bool ShadowedBorderRectangleShader::updateUniformData(RenderState &state, QSGMat
     writeFloat(buffer, BorderWidthOffset, material->borderWidth);
     writeColor(buffer, BorderColorOffset, material->borderColor);
     return true;
+}
+
 }

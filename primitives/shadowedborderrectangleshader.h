@@ -3,6 +3,8 @@
 
 #include "shadowedrectangleshader.h"
 
+namespace Tessaryn::Primitives
+{
 // Shader of ShadowedBorderRectangleMaterial.
 class TESSARYNPRIMITIVES_EXPORT ShadowedBorderRectangleShader : public ShadowedRectangleShader
 {
@@ -11,5 +13,7 @@ public:
 
     bool updateUniformData(RenderState &state, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
 };
+
+}
 
 #endif

@@ -4,6 +4,9 @@
 
 #include "shadowedbordertextureshader.h"
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedBorderTextureMaterial::ShadowedBorderTextureMaterial()
 {
     setFlag(QSGMaterial::Blending, true);
@@ -35,4 +38,6 @@ QSGMaterialType *ShadowedBorderTextureMaterial::materialType(ShaderType shaderTy
 {
     static QSGMaterialType types[2];
     return &types[int(shaderType)];
+}
+
 }

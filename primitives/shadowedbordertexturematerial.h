@@ -5,6 +5,8 @@
 
 class QSGTexture;
 
+namespace Tessaryn::Primitives
+{
 // ShadowedBorderRectangleMaterial filled with a texture inside the border.
 class TESSARYNPRIMITIVES_EXPORT ShadowedBorderTextureMaterial : public ShadowedBorderRectangleMaterial
 {
@@ -19,5 +21,7 @@ public:
 
     QSGTexture *textureSource = nullptr;
 };
+
+}
 
 #endif

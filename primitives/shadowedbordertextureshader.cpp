@@ -6,6 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedBorderTextureShader::ShadowedBorderTextureShader(ShadowedRectangleMaterial::ShaderType shaderType)
     : ShadowedBorderRectangleShader(shaderType)
 {
@@ -22,4 +25,6 @@ void ShadowedBorderTextureShader::updateSampledImage(RenderState &state, int bin
         source->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
     *texture = source;
+}
+
 }

@@ -3,6 +3,8 @@
 
 #include "shadowedborderrectangleshader.h"
 
+namespace Tessaryn::Primitives
+{
 // Shader of ShadowedBorderTextureMaterial: binds the material's texture at 1.
 class TESSARYNPRIMITIVES_EXPORT ShadowedBorderTextureShader : public ShadowedBorderRectangleShader
 {
@@ -11,5 +13,7 @@ public:
 
     void updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
 };
+
+}
 
 #endif

@@ -7,6 +7,10 @@
 #include "shadowedrectanglenode.h"
 #include "texturesize_p.h"
 
+using Tessaryn::Primitives::PaintedRectangleItem;
+using Tessaryn::Primitives::ShadowedRectangleNode;
+namespace TextureSize = Tessaryn::Primitives::TextureSize;
+
 namespace
 {
 // Read once, when the first node is made.

@@ -12,8 +12,11 @@
 #include "shadowgroup.h"
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 class PaintedRectangleItem;
 class ShadowedRectangleNode;
+}
 
 // A rectangle with rounded corners, a border and a drop shadow, drawn by
 // signed-distance-field shaders. Under the software renderer it draws a
@@ -74,7 +77,7 @@ protected:
 
     // Hands every value of the item to node, whose geometry the caller then
     // updates.
-    void updateNodeValues(ShadowedRectangleNode *node) const;
+    void updateNodeValues(Tessaryn::Primitives::ShadowedRectangleNode *node) const;
     // Asks for a new frame unless the painted fallback draws the item.
     void requestUpdate();
 
@@ -88,7 +91,7 @@ private:
     qreal m_radius = 0.0;
     QColor m_color = Qt::white;
     RenderType m_renderType = RenderType::Auto;
-    QPointer<PaintedRectangleItem> m_softwareItem;
+    QPointer<Tessaryn::Primitives::PaintedRectangleItem> m_softwareItem;
 };
 
 #endif

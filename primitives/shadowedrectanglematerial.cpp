@@ -2,6 +2,9 @@
 
 #include "shadowedrectangleshader.h"
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedRectangleMaterial::ShadowedRectangleMaterial()
 {
     setFlag(QSGMaterial::Blending, true);
@@ -35,4 +38,6 @@ QSGMaterialType *ShadowedRectangleMaterial::materialType(ShaderType shaderType)
 {
     static QSGMaterialType types[2];
     return &types[int(shaderType)];
+}
+
 }

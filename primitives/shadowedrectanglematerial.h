@@ -8,6 +8,8 @@
 
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 // Material of a rounded rectangle with a shadow. The values are normalised by
 // ShadowedRectangleNode; colours are premultiplied.
 class TESSARYNPRIMITIVES_EXPORT ShadowedRectangleMaterial : public QSGMaterial
@@ -36,5 +38,7 @@ public:
     QVector2D offset;
     ShaderType shaderType = ShaderType::Normal;
 };
+
+}
 
 #endif

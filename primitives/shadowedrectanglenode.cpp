@@ -6,6 +6,9 @@
 
 #include "shadowedborderrectanglematerial.h"
 
+namespace Tessaryn::Primitives
+{
+
 namespace
 {
 QColor premultiplied(const QColor &color)
@@ -193,4 +196,6 @@ float ShadowedRectangleNode::normalized(qreal value) const
 {
     const qreal shorterSide = std::min(m_rect.width(), m_rect.height());
     return shorterSide > 0.0 ? value / shorterSide : 0.0;
+}
+
 }

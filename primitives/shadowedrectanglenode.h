@@ -9,6 +9,8 @@
 #include "shadowedrectanglematerial.h"
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 class ShadowedBorderRectangleMaterial;
 
 // Scene-graph node of ShadowedRectangle: one quad whose material draws the
@@ -64,5 +66,7 @@ private:
     QVector2D m_aspect = QVector2D{1.0, 1.0};
     qreal m_borderWidth = 0.0;
 };
+
+}
 
 #endif

@@ -6,6 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Tessaryn::Primitives
+{
+
 namespace
 {
 const auto shaderFolder = ":/qt/qml/org/vyx/tessaryn/primitives/shaders/"_L1;
@@ -80,4 +83,6 @@ void ShadowedRectangleShader::writeColor(QByteArray *buffer, int offset, const Q
 {
     const float values[4] = {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
     writeBytes(buffer, offset, values, sizeof(values));
+}
+
 }

@@ -6,6 +6,8 @@
 #include "shadowedrectanglematerial.h"
 #include "tessarynprimitives_export.h"
 
+namespace Tessaryn::Primitives
+{
 // Shader of ShadowedRectangleMaterial; fills the uniform block "buf" that
 // every shader of the shadowed rectangles declares.
 class TESSARYNPRIMITIVES_EXPORT ShadowedRectangleShader : public QSGMaterialShader
@@ -41,5 +43,7 @@ protected:
     static void writeFloat(QByteArray *buffer, int offset, float value);
     static void writeColor(QByteArray *buffer, int offset, const QColor &color);
 };
+
+}
 
 #endif

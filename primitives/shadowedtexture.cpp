@@ -4,6 +4,9 @@
 
 #include "shadowedtexturenode.h"
 
+using Tessaryn::Primitives::ShadowedRectangleNode;
+using Tessaryn::Primitives::ShadowedTextureNode;
+
 ShadowedTexture::ShadowedTexture(QQuickItem *parent)
     : ShadowedRectangle(parent)
 {

@@ -4,6 +4,9 @@
 
 #include "shadowedtextureshader.h"
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedTextureMaterial::ShadowedTextureMaterial()
 {
     setFlag(QSGMaterial::Blending, true);
@@ -35,4 +38,6 @@ QSGMaterialType *ShadowedTextureMaterial::materialType(ShaderType shaderType)
 {
     static QSGMaterialType types[2];
     return &types[int(shaderType)];
+}
+
 }

@@ -5,6 +5,8 @@
 
 class QSGTexture;
 
+namespace Tessaryn::Primitives
+{
 // ShadowedRectangleMaterial filled with a texture over its colour.
 class TESSARYNPRIMITIVES_EXPORT ShadowedTextureMaterial : public ShadowedRectangleMaterial
 {
@@ -19,5 +21,7 @@ public:
 
     QSGTexture *textureSource = nullptr;
 };
+
+}
 
 #endif

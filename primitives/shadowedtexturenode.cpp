@@ -5,6 +5,9 @@
 #include "shadowedbordertexturematerial.h"
 #include "shadowedtexturematerial.h"
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedTextureNode::ShadowedTextureNode()
 {
     setFlag(QSGNode::UsePreprocess);
@@ -83,4 +86,6 @@ QSGMaterialType *ShadowedTextureNode::borderMaterialType(ShaderType type) const
 QSGMaterialType *ShadowedTextureNode::borderlessMaterialType(ShaderType type) const
 {
     return ShadowedTextureMaterial::materialType(type);
+}
+
 }

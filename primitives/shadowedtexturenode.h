@@ -6,6 +6,8 @@
 
 #include "shadowedrectanglenode.h"
 
+namespace Tessaryn::Primitives
+{
 // ShadowedRectangleNode filled with the texture of a texture provider, taken
 // again before every frame.
 class TESSARYNPRIMITIVES_EXPORT ShadowedTextureNode : public ShadowedRectangleNode
@@ -28,5 +30,7 @@ private:
     QPointer<QSGTextureProvider> m_textureSource;
     QMetaObject::Connection m_textureChangeConnection;
 };
+
+}
 
 #endif

@@ -6,6 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Tessaryn::Primitives
+{
+
 ShadowedTextureShader::ShadowedTextureShader(ShadowedRectangleMaterial::ShaderType shaderType)
     : ShadowedRectangleShader(shaderType)
 {
@@ -22,4 +25,6 @@ void ShadowedTextureShader::updateSampledImage(RenderState &state, int binding, 
         source->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
     *texture = source;
+}
+
 }

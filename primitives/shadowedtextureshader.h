@@ -3,6 +3,8 @@
 
 #include "shadowedrectangleshader.h"
 
+namespace Tessaryn::Primitives
+{
 // Shader of ShadowedTextureMaterial: binds the material's texture at 1.
 class TESSARYNPRIMITIVES_EXPORT ShadowedTextureShader : public ShadowedRectangleShader
 {
@@ -11,5 +13,7 @@ public:
 
     void updateSampledImage(RenderState &state, int binding, QSGTexture **texture, QSGMaterial *newMaterial, QSGMaterial *oldMaterial) override;
 };
+
+}
 
 #endif

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace TextureSize
+namespace Tessaryn::Primitives::TextureSize
 {
 int maximum(const QQuickWindow *window)
 {

@@ -8,7 +8,7 @@ class QQuickWindow;
 
 // Sizes of the images that items draw into and hand to the scene graph as
 // textures.
-namespace TextureSize
+namespace Tessaryn::Primitives::TextureSize
 {
 // Used while the window's scene graph gives no limit of its own.
 constexpr int DefaultMaximum = 8192;

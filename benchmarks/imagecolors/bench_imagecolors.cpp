@@ -24,6 +24,8 @@
 #include "palettealgorithm.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::ImageData;
+namespace PaletteAlgorithm = Tessaryn::PaletteAlgorithm;
 
 namespace
 {

@@ -5,7 +5,8 @@
 #include "colorutils.h"
 #include "palettealgorithm.h"
 
-using namespace PaletteAlgorithm;
+using namespace Tessaryn;
+using namespace Tessaryn::PaletteAlgorithm;
 
 namespace
 {

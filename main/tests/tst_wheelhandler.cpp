@@ -340,7 +340,7 @@ class WheelHandlerTest : public QObject
     {
         const QList<QQuickItem *> children = flickable->childItems();
         for (QQuickItem *child : children) {
-            if (qstrcmp(child->metaObject()->className(), "WheelFilterItem") == 0) {
+            if (qstrcmp(child->metaObject()->className(), "Tessaryn::WheelFilterItem") == 0) {
                 return child;
             }
         }

@@ -9,6 +9,8 @@
 #include "managedtexturenode.h"
 #include "scene.h"
 
+using namespace Tessaryn::Primitives;
+
 // Texture sharing of ImageTexturesCache. The basic render loop renders on
 // this thread, so textures can be asked for here.
 class ImageTexturesCacheTest : public QObject

@@ -4,6 +4,8 @@
 #include "shadowedrectanglenode.h"
 #include "shadowedtexture.h"
 
+using namespace Tessaryn::Primitives;
+
 // Which shaders the items choose for TESSARYN_LOWPOWER_HARDWARE. Each value of
 // the variable runs in a process of its own; the test is told what to expect
 // through TST_LOWPOWER_AUTO (ShadowedRectangle with renderType Auto) and

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Tessaryn::Primitives;
+
 namespace
 {
 const QString shaderFolder = u":/qt/qml/org/vyx/tessaryn/primitives/shaders/"_s;

@@ -11,6 +11,8 @@
 #include "shadowedtexturematerial.h"
 #include "shadowedtexturenode.h"
 
+using namespace Tessaryn::Primitives;
+
 using ShaderType = ShadowedRectangleMaterial::ShaderType;
 
 namespace

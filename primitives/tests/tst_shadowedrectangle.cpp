@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Tessaryn::Primitives;
+
 namespace
 {
 // Lets the test run the frame update of the items without a window.

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Tessaryn::Primitives;
+
 namespace
 {
 constexpr qreal NaN = std::numeric_limits<qreal>::quiet_NaN();

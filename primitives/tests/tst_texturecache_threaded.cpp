@@ -8,6 +8,8 @@
 #include "imagetexturescache_p.h"
 #include "managedtexturenode.h"
 
+using namespace Tessaryn::Primitives;
+
 // Two windows, each rendering on a render thread of its own, take textures
 // of the same images from the process cache at the same time.
 
