@@ -1,0 +1,21 @@
+pragma Singleton
+
+import QtQml
+
+// Helpers that the Qt Quick test suites share.
+QtObject {
+    // The first item below root, depth first, for which test is true;
+    // root itself is not tried.
+    function findItem(root, test) {
+        for (const child of root.children) {
+            if (test(child)) {
+                return child;
+            }
+            const found = findItem(child, test);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+}
