@@ -76,8 +76,9 @@ endfunction()
 # is a source with QUICK_TEST_MAIN_WITH_SETUP, so C++ can reach native API;
 # without it the suite uses the shared setup of testsupport/, which keeps
 # the main library linked and offers the module org.vyx.tessaryn.testsupport
-# (Harness, TestKit, TessarynTestCase, ShellTestCase). A SETUP whose class
-# derives from Tessaryn::Test::QuickTestSetup offers the module as well.
+# (Harness, TestKit, TessarynTestCase, ShellTestCase, OverlayShellTestCase).
+# A SETUP whose class derives from Tessaryn::Test::QuickTestSetup offers
+# the module as well.
 function(tessaryn_add_qml_test name)
     cmake_parse_arguments(arg "RENDERER" "SETUP;DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(arg_SETUP)
