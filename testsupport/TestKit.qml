@@ -1,6 +1,7 @@
 pragma Singleton
 
 import QtQml
+import QtQuick.Templates as T
 
 // Helpers that the Qt Quick test suites share.
 QtObject {
@@ -14,6 +15,16 @@ QtObject {
             const found = findItem(child, test);
             if (found) {
                 return found;
+            }
+        }
+        return null;
+    }
+
+    // The tool tip among object's data, or null.
+    function toolTipOf(object) {
+        for (const child of object.data) {
+            if (child instanceof T.ToolTip) {
+                return child;
             }
         }
         return null;
