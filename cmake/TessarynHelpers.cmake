@@ -75,7 +75,10 @@ endfunction()
 # A Qt Quick Test executable that runs every tst_*.qml of DIRECTORY. SETUP
 # is a source with QUICK_TEST_MAIN_WITH_SETUP, so C++ can reach native API;
 # without it the suite uses the shared setup of testsupport/, which keeps
-# the main library linked and offers the Harness singleton.
+# the main library linked and offers the module org.vyx.tessaryn.testsupport
+# (Harness, TestKit, TessarynTestCase, ShellTestCase, OverlayShellTestCase).
+# A SETUP whose class derives from Tessaryn::Test::QuickTestSetup offers
+# the module as well.
 function(tessaryn_add_qml_test name)
     cmake_parse_arguments(arg "RENDERER" "SETUP;DIRECTORY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(arg_SETUP)

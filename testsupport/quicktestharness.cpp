@@ -50,11 +50,9 @@ QuickTestHarness::~QuickTestHarness()
     qDeleteAll(m_actions);
 }
 
-void QuickTestHarness::registerType()
+QuickTestHarness *QuickTestHarness::create(QQmlEngine *engine, QJSEngine *)
 {
-    qmlRegisterSingletonType<QuickTestHarness>("org.vyx.tessaryn.testsupport", 1, 0, "Harness", [](QQmlEngine *engine, QJSEngine *) {
-        return new QuickTestHarness(engine);
-    });
+    return new QuickTestHarness(engine);
 }
 
 void QuickTestHarness::setDesktop()

@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QUrl>
 #include <QVariantMap>
 
 class QAction;
-class QQmlEngine;
 
 namespace Tessaryn::Platform
 {
@@ -27,13 +27,14 @@ namespace Tessaryn::Test
 class QuickTestHarness : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Harness)
+    QML_SINGLETON
 
 public:
     explicit QuickTestHarness(QQmlEngine *engine);
     ~QuickTestHarness() override;
 
-    // Makes the type known to QML; called once by QuickTestSetup.
-    static void registerType();
+    static QuickTestHarness *create(QQmlEngine *engine, QJSEngine *);
 
     Q_INVOKABLE void setDesktop();
     Q_INVOKABLE void setMobile(bool mobile);

@@ -5,8 +5,11 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 
-#include "quicktestharness.h"
 #include "tessaryntestsupport.h"
+
+// Defined with the module of this library; referring to it keeps the
+// module's registration linked into every suite.
+extern void qml_register_types_org_vyx_tessaryn_testsupport();
 
 namespace Tessaryn::Test
 {
@@ -54,7 +57,7 @@ LoadCounter &loadCounter()
 
 QuickTestSetup::QuickTestSetup()
 {
-    QuickTestHarness::registerType();
+    [[maybe_unused]] volatile auto registration = &qml_register_types_org_vyx_tessaryn_testsupport;
 }
 
 void QuickTestSetup::applicationAvailable()

@@ -8,8 +8,9 @@ class QQmlEngine;
 namespace Tessaryn::Test
 {
 
-// Setup object of the Qt Quick test suites: installs the Harness singleton
-// and the load counter on every engine. A suite's own setup derives from it
+// Setup object of the Qt Quick test suites: keeps the test-support module
+// (Harness, TestKit, ShellTestCase) registered and installs the load counter
+// on every engine. A suite's own setup derives from it
 // and calls these slots from any it overrides.
 class QuickTestSetup : public QObject
 {

@@ -7,16 +7,9 @@ import org.vyx.tessaryn.testsupport
 
 // The test window stands in for an application shell: dialogs declared
 // in it move to its overlay.
-TestCase {
+OverlayShellTestCase {
     id: testCase
     name: "Dialog"
-
-    readonly property Item overlay: QQC2.Overlay.overlay
-
-    function applicationWindow(): Item {
-        return testCase;
-    }
-
     width: 800
     height: 600
     visible: true

@@ -6,16 +6,9 @@ import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.dialogs as Dialogs
 import org.vyx.tessaryn.testsupport
 
-TestCase {
+OverlayShellTestCase {
     id: testCase
     name: "PromptDialog"
-
-    readonly property Item overlay: QQC2.Overlay.overlay
-
-    function applicationWindow(): Item {
-        return testCase;
-    }
-
     width: 800
     height: 600
     visible: true

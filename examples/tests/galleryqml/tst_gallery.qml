@@ -29,30 +29,12 @@ TestCase {
 
     // The first visible item under item for which test holds.
     function findItem(item, test) {
-        for (const child of item.children) {
-            if (child.visible && test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return TestKit.findItem(item, child => child.visible && test(child));
     }
 
     // The global drawer's row of the action titled text.
     function findRow(item, text) {
-        for (const child of item.children) {
-            if (child.tAction && child.tAction.text === text && child.visible) {
-                return child;
-            }
-            const found = findRow(child, text);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return TestKit.findItem(item, child => child.tAction && child.tAction.text === text && child.visible);
     }
 
     function init() {

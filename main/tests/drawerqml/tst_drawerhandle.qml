@@ -324,7 +324,7 @@ ShellTestCase {
         Harness.setDesktop();
         const drawer = createDrawer();
         const handle = drawer.handle;
-        const button = findItem(handle, item => item instanceof ToolButton);
+        const button = TestKit.findItem(handle, item => item instanceof ToolButton);
         verify(button.visible);
         compare([button.width, button.height], [24, 24]);
         compare(button.Accessible.name, "Open drawer");
@@ -352,7 +352,7 @@ ShellTestCase {
         Harness.setDesktop();
         const drawer = createDrawer({ drawerOpen: true });
         drawer.closePolicy = Popup.NoAutoClose;
-        const button = findItem(drawer.handle, item => item instanceof ToolButton);
+        const button = TestKit.findItem(drawer.handle, item => item instanceof ToolButton);
         button.forceActiveFocus();
         keyClick(Qt.Key_Escape);
         wait(10);

@@ -85,15 +85,15 @@ ShellTestCase {
     }
 
     function iconLoader(drawer) {
-        return findItem(drawer.handle, item => item instanceof Loader);
+        return TestKit.findItem(drawer.handle, item => item instanceof Loader);
     }
 
     function handleGraphics(drawer) {
-        return findItem(drawer.handle, item => item instanceof ShadowedRectangle);
+        return TestKit.findItem(drawer.handle, item => item instanceof ShadowedRectangle);
     }
 
     function edgeShadow(drawer) {
-        return findItem(drawer.background, item => item.edge !== undefined && item.radius !== undefined);
+        return TestKit.findItem(drawer.background, item => item.edge !== undefined && item.radius !== undefined);
     }
 
     function separators(drawer) {

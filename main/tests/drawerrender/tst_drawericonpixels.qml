@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates.private as Icons
-import "../drawerqml"
+import org.vyx.tessaryn.testsupport
 
 // The handle icons as rendered, by whichever renderer the run uses: black
 // bars at 0.8 opacity on white, and white everywhere else.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.testsupport
@@ -100,15 +99,6 @@ TestCase {
 
     function areaOf(icon) {
         return icon.children[0];
-    }
-
-    function toolTipOf(object) {
-        for (const child of object.data) {
-            if (child instanceof T.ToolTip) {
-                return child;
-            }
-        }
-        return null;
     }
 
     function activateWindow() {
@@ -276,7 +266,7 @@ TestCase {
             keyClick(Qt.Key_Tab);
             verify(areaOf(icon).activeFocus, icon.modelData.text);
             verify(icon.active);
-            const toolTip = toolTipOf(icon);
+            const toolTip = TestKit.toolTipOf(icon);
             compare(toolTip.text, icon.modelData.text);
             tryVerify(() => toolTip.opened);
         }
@@ -312,14 +302,14 @@ TestCase {
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ leftActions: [action({ text: "Copy" }), action({ text: "" })] });
         const [named, unnamed] = icons(tested._leftActionsRow);
-        const toolTip = toolTipOf(named);
+        const toolTip = TestKit.toolTipOf(named);
         compare(toolTip.delay, 1);
         mouseMove(named);
         tryVerify(() => toolTip.opened);
         compare(toolTip.text, "Copy");
         mouseMove(unnamed);
         tryVerify(() => !toolTip.visible);
-        verify(!toolTipOf(unnamed).visible);
+        verify(!TestKit.toolTipOf(unnamed).visible);
     }
 
     // Tablet mode shows an icon's tooltip while it is pressed, not hovered.
@@ -327,7 +317,7 @@ TestCase {
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ leftActions: [action({ text: "Copy" })] });
         const icon = icons(tested._leftActionsRow)[0];
-        const toolTip = toolTipOf(icon);
+        const toolTip = TestKit.toolTipOf(icon);
         mouseMove(icon);
         wait(20);
         verify(!toolTip.visible);
@@ -407,7 +397,7 @@ TestCase {
         Harness.setDesktop();
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ focusSequence: StandardKey.Find });
-        const toolTip = toolTipOf(tested);
+        const toolTip = TestKit.toolTipOf(tested);
         compare(toolTip.text, "Ctrl+F");
         verify(!toolTip.visible);
         mouseMove(tested, tested.width / 2, tested.height / 2);
@@ -431,7 +421,7 @@ TestCase {
         Harness.setDesktop();
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field(data.properties);
-        const toolTip = toolTipOf(tested);
+        const toolTip = TestKit.toolTipOf(tested);
         compare(toolTip.text, "");
         mouseMove(tested, tested.width / 2, tested.height / 2);
         wait(30);
@@ -442,7 +432,7 @@ TestCase {
     function test_shortcutToolTipInTabletMode() {
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ focusSequence: StandardKey.Find });
-        const toolTip = toolTipOf(tested);
+        const toolTip = TestKit.toolTipOf(tested);
         mouseMove(tested, tested.width / 2, tested.height / 2);
         wait(30);
         verify(!toolTip.visible);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.testsupport
@@ -47,15 +46,6 @@ TestCase {
         return null;
     }
 
-    function toolTipOf(object) {
-        for (const child of object.data) {
-            if (child instanceof T.ToolTip) {
-                return child;
-            }
-        }
-        return null;
-    }
-
     // Echo mode, icon, tooltip and accessible name follow showPassword.
     function checkState(tested, shown) {
         const icon = revealIcon(tested);
@@ -63,7 +53,7 @@ TestCase {
         compare(tested.echoMode, shown ? TextInput.Normal : TextInput.Password);
         compare(String(icon.source), shown ? "password-show-off" : "password-show-on");
         compare(tested.rightActions[0].text, label);
-        compare(toolTipOf(icon).text, label);
+        compare(TestKit.toolTipOf(icon).text, label);
         compare(icon.children[0].Accessible.name, label);
         if (tested.text.length > 0) {
             compare(tested.displayText === tested.text, shown);
@@ -142,7 +132,7 @@ TestCase {
         Harness.setDesktop();
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field();
-        const toolTip = toolTipOf(tested);
+        const toolTip = TestKit.toolTipOf(tested);
         compare(toolTip.text, "");
         mouseMove(tested, tested.width / 3, tested.height / 2);
         wait(30);

@@ -136,25 +136,12 @@ TestCase {
         Harness.reset();
     }
 
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     function list(drawer) {
-        return findItem(drawer.contentItem, item => item instanceof ListView);
+        return TestKit.findItem(drawer.contentItem, item => item instanceof ListView);
     }
 
     function row(drawer, name) {
-        return findItem(list(drawer).contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction
+        return TestKit.findItem(list(drawer).contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction
                         && item.tAction.objectName === name);
     }
 
@@ -202,7 +189,7 @@ TestCase {
         const drawer = createTemporaryObject(drawerComponent, testCase);
         compare(drawer.edge, Qt.LeftEdge);
         // The context icon stays.
-        const loader = findItem(drawer.handle, item => item instanceof Loader);
+        const loader = TestKit.findItem(drawer.handle, item => item instanceof Loader);
         verify(String(loader.source).endsWith("templates/private/ContextIcon.qml"));
     }
 
@@ -336,7 +323,7 @@ TestCase {
 
     function test_contextIcon() {
         const drawer = openDrawer();
-        const loader = findItem(drawer.handle, item => item instanceof Loader);
+        const loader = TestKit.findItem(drawer.handle, item => item instanceof Loader);
         verify(String(loader.source).endsWith("templates/private/ContextIcon.qml"));
     }
 }

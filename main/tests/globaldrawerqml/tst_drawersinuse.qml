@@ -192,7 +192,7 @@ TestCase {
         drawer.drawerOpen = true;
         tryCompare(drawer, "position", 1);
         if (data.subMenu) {
-            const row = findItem(drawer.contentItem, item => item.tAction && item.tAction.text === "Open" && item.visible);
+            const row = TestKit.findItem(drawer.contentItem, item => item.tAction && item.tAction.text === "Open" && item.visible);
             mouseClick(row);
             tryCompare(drawer, "currentSubMenu", row.tAction);
         }
@@ -281,18 +281,5 @@ TestCase {
             verify(waitForRendering(window.contentItem));
         }
         compare(window.contextDrawer.actions, window.pageStack.currentItem.actions);
-    }
-
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
     }
 }

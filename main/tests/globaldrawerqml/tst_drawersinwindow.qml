@@ -74,19 +74,6 @@ TestCase {
         compare(view.headerItem.height, window.pageStack.globalToolBar.preferredHeight);
     }
 
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     function test_rightToLeft() {
         Harness.setLayoutDirection(Qt.RightToLeft);
         const window = createWindow();
@@ -95,10 +82,10 @@ TestCase {
         compare(window.contextDrawer.edge, Qt.LeftEdge);
         drawer.drawerOpen = true;
         tryCompare(drawer, "position", 1);
-        const open = findItem(drawer.contentItem, item => item.tAction && item.tAction.text === "Open" && item.visible);
+        const open = TestKit.findItem(drawer.contentItem, item => item.tAction && item.tAction.text === "Open" && item.visible);
         verify(open);
         mouseClick(open);
-        const back = findItem(drawer.contentItem, item => item instanceof T.ItemDelegate && item.tAction === undefined
+        const back = TestKit.findItem(drawer.contentItem, item => item instanceof T.ItemDelegate && item.tAction === undefined
                               && item.visible && item.icon.name.startsWith("go-previous"));
         verify(back);
         verify(back.mirrored);

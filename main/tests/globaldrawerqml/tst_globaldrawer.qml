@@ -121,27 +121,14 @@ TestCase {
         Harness.reset();
     }
 
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     // The shown row of the action with the given object name.
     function row(drawer, name) {
-        return findItem(drawer.contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction
+        return TestKit.findItem(drawer.contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction
                         && item.tAction.objectName === name && item.visible);
     }
 
     function backRow(drawer) {
-        return findItem(drawer.contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction === undefined
+        return TestKit.findItem(drawer.contentItem, item => item instanceof QQC2.ItemDelegate && item.tAction === undefined
                         && item.visible && item.icon.name.startsWith("go-previous"));
     }
 
@@ -160,7 +147,7 @@ TestCase {
     }
 
     function waitForStack(drawer) {
-        tryCompare(findItem(drawer.contentItem, item => item.busy !== undefined && item.depth !== undefined), "busy", false);
+        tryCompare(TestKit.findItem(drawer.contentItem, item => item.busy !== undefined && item.depth !== undefined), "busy", false);
     }
 
     function test_subMenu_data() {
@@ -261,7 +248,7 @@ TestCase {
         const separator = row(drawer, "separator");
         verify(separator);
         verify(!separator.hoverEnabled);
-        const shown = findItem(separator.contentItem, item => item.visible && item.width > 0);
+        const shown = TestKit.findItem(separator.contentItem, item => item.visible && item.width > 0);
         verify(shown instanceof Separator);
     }
 
@@ -271,7 +258,7 @@ TestCase {
         const leaf = row(drawer, "leaf");
         const leafHeight = leaf.height;
         verify(leafHeight > 0);
-        const button = findItem(drawer.contentItem, item => item instanceof QQC2.ToolButton);
+        const button = TestKit.findItem(drawer.contentItem, item => item instanceof QQC2.ToolButton);
         verify(button.visible);
         compare(button.icon.name, "sidebar-collapse-left");
         mouseClick(button);
@@ -284,7 +271,7 @@ TestCase {
         verify(!leaf.visible);
         const folders = row(drawer, "parent");
         verify(folders.height > 0);
-        const label = findItem(folders.contentItem, item => item.mnemonicVisible !== undefined);
+        const label = TestKit.findItem(folders.contentItem, item => item.mnemonicVisible !== undefined);
         tryCompare(label, "opacity", 0);
 
         // A row with children pops its menu instead of pushing a page.
@@ -317,7 +304,7 @@ TestCase {
         tryVerify(() => target.opacity === 1 && target.height > 0);
         mouseMove(target);
         tryVerify(() => target.hovered);
-        const toolTip = findItem(target, () => false) ?? target.data.find(child => child instanceof QQC2.ToolTip);
+        const toolTip = TestKit.findItem(target, () => false) ?? target.data.find(child => child instanceof QQC2.ToolTip);
         verify(toolTip);
         if (data.text === "") {
             wait(50);
@@ -393,7 +380,7 @@ TestCase {
         Harness.setLayoutDirection(Qt.RightToLeft);
         const drawer = makeDrawer({ modal: false, collapsible: true });
         compare(drawer.edge, Qt.RightEdge);
-        const button = findItem(drawer.contentItem, item => item instanceof QQC2.ToolButton);
+        const button = TestKit.findItem(drawer.contentItem, item => item instanceof QQC2.ToolButton);
         compare(button.icon.name, "sidebar-collapse-right");
         drawer.collapsed = true;
         compare(button.icon.name, "sidebar-expand-right");
@@ -417,7 +404,7 @@ TestCase {
     function test_sections(data) {
         Harness.setDesktop();
         const drawer = makeDrawer({ modal: false, collapsible: true, collapsed: data.collapsed }, sectionsComponent);
-        const header = findItem(drawer.contentItem, item => item instanceof ListSectionHeader);
+        const header = TestKit.findItem(drawer.contentItem, item => item instanceof ListSectionHeader);
         tryCompare(header, "visible", data.header);
         compare(row(drawer, "nested") !== null, data.nested);
         // The section's own row shows only while collapsed.
@@ -452,7 +439,7 @@ TestCase {
             actions.push(createTemporaryObject(checkableComponent, testCase, { objectName: "row" + i, text: "Row " + i }));
         }
         const drawer = makeDrawer({ title: "", actions: actions });
-        const flickable = findItem(drawer.contentItem, item => item instanceof Flickable);
+        const flickable = TestKit.findItem(drawer.contentItem, item => item instanceof Flickable);
         const rowHeight = row(drawer, "row0").height;
         verify(flickable.contentHeight > flickable.height);
         compare(flickable.contentY, 0);

@@ -7,7 +7,7 @@ import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as TP
 import org.vyx.tessaryn.testsupport
 
-TestCase {
+TessarynTestCase {
     id: testCase
 
     name: "ApplicationHeader"
@@ -18,7 +18,6 @@ TestCase {
 
     readonly property string moduleFolder: "qrc:/qt/qml/org/vyx/tessaryn/"
     readonly property url flickablePage: Qt.resolvedUrl("data/FlickablePage.qml")
-    property list<QtObject> created
 
     Component {
         id: windowComponent
@@ -67,22 +66,6 @@ TestCase {
         failOnWarning(/.?/);
         Harness.setUnits({ gridUnit: 18, smallSpacing: 4 });
         Harness.useShortDurations(1);
-    }
-
-    function cleanup() {
-        for (const object of created) {
-            object.destroy();
-        }
-        created = [];
-        wait(0);
-        Harness.reset();
-    }
-
-    function make(component, properties, parent) {
-        const object = component.createObject(parent ?? null, properties ?? {});
-        verify(object);
-        created.push(object);
-        return object;
     }
 
     function makeFromUrl(url, properties, parent) {

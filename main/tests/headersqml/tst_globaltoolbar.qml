@@ -6,7 +6,7 @@ import QtTest
 import org.vyx.tessaryn
 import org.vyx.tessaryn.testsupport
 
-TestCase {
+TessarynTestCase {
     id: testCase
 
     name: "GlobalToolBar"
@@ -17,7 +17,6 @@ TestCase {
 
     readonly property url actionsPage: Qt.resolvedUrl("data/ActionsPage.qml")
     readonly property string toolBarFolder: "qrc:/qt/qml/org/vyx/tessaryn/private/globaltoolbar/"
-    property list<QtObject> created
 
     Component {
         id: windowComponent
@@ -113,22 +112,6 @@ TestCase {
         Harness.useShortDurations(1);
     }
 
-    function cleanup() {
-        for (const object of created) {
-            object.destroy();
-        }
-        created = [];
-        wait(0);
-        Harness.reset();
-    }
-
-    function make(component, properties, parent) {
-        const object = component.createObject(parent ?? null, properties ?? {});
-        verify(object);
-        created.push(object);
-        return object;
-    }
-
     function makeFromUrl(url, properties, parent) {
         const component = Qt.createComponent(url);
         compare(component.status, Component.Ready, component.errorString());
@@ -169,25 +152,12 @@ TestCase {
         return null;
     }
 
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     function backButton(bar) {
-        return findItem(bar, item => item.text === "Navigate Back");
+        return TestKit.findItem(bar, item => item.text === "Navigate Back");
     }
 
     function forwardButton(bar) {
-        return findItem(bar, item => item.text === "Navigate Forward");
+        return TestKit.findItem(bar, item => item.text === "Navigate Forward");
     }
 
     // Leading padding: the title's least padding, or clear of the part of
@@ -263,14 +233,14 @@ TestCase {
         const window = createWindow(false);
         const page = window.pageStack.push(pageComponent);
         const header = page.globalToolBarItem;
-        const bar = findItem(header, item => item instanceof ActionToolBar);
+        const bar = TestKit.findItem(header, item => item instanceof ActionToolBar);
         compare(bar.visible, false);
         page.actions = [someAction];
         compare(bar.visible, true);
         compare(bar.actions.length, 1);
         compare(bar.alignment, Qt.AlignRight);
 
-        const area = findItem(header, item => item instanceof MouseArea);
+        const area = TestKit.findItem(header, item => item instanceof MouseArea);
         window.requestActivate();
         tryCompare(window, "active", true);
         const elsewhere = Qt.createQmlObject("import QtQuick; Item {}", window.contentItem);
@@ -287,13 +257,13 @@ TestCase {
         row.globalToolBar.style = ApplicationHeaderStyle.Titles;
         const page = row.push(pageComponent);
         const header = page.globalToolBarItem;
-        const loader = findItem(header, item => item instanceof Loader);
+        const loader = TestKit.findItem(header, item => item instanceof Loader);
         verify(loader.item);
         compare(loader.height, Math.min(header.height, loader.item.implicitHeight));
         // A title that asks for more than the header gets the header's height.
         page.titleDelegate = tallTitleComponent;
         const tallHeader = page.globalToolBarItem;
-        const tallLoader = findItem(tallHeader, item => item instanceof Loader);
+        const tallLoader = TestKit.findItem(tallHeader, item => item instanceof Loader);
         compare(tallLoader.item.objectName, "tallTitle");
         compare(tallLoader.height, tallHeader.height);
     }
@@ -330,10 +300,10 @@ TestCase {
         row.push(pageComponent);
         const bar = waitForToolBar(row);
         let crumbs = null;
-        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryVerify(() => (crumbs = TestKit.findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
         const only = entryAt(crumbs, 0);
-        const arrow = findItem(only, item => item instanceof Icon);
+        const arrow = TestKit.findItem(only, item => item instanceof Icon);
         compare(arrow.visible, false);
         compare(only.hoverEnabled, false);
 
@@ -341,10 +311,10 @@ TestCase {
         row.push(pageComponent);
         tryCompare(crumbs, "count", 3);
         tryCompare(crumbs, "currentIndex", 2);
-        compare(findItem(entryAt(crumbs, 1), item => item instanceof Icon).visible, true);
-        compare(findItem(entryAt(crumbs, 1), item => item instanceof Icon).source, "go-next-symbolic");
-        compare(findItem(entryAt(crumbs, 1), item => item instanceof Heading).opacity, 0.4);
-        compare(findItem(entryAt(crumbs, 2), item => item instanceof Heading).opacity, 1);
+        compare(TestKit.findItem(entryAt(crumbs, 1), item => item instanceof Icon).visible, true);
+        compare(TestKit.findItem(entryAt(crumbs, 1), item => item instanceof Icon).source, "go-next-symbolic");
+        compare(TestKit.findItem(entryAt(crumbs, 1), item => item instanceof Heading).opacity, 0.4);
+        compare(TestKit.findItem(entryAt(crumbs, 2), item => item instanceof Heading).opacity, 1);
         mouseClick(entryAt(crumbs, 0));
         compare(row.currentIndex, 0);
         tryCompare(crumbs, "currentIndex", 0);
@@ -360,12 +330,12 @@ TestCase {
         row.push(pageComponent);
         const bar = waitForToolBar(row);
         let crumbs = null;
-        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryVerify(() => (crumbs = TestKit.findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 1);
         let only = null;
         tryVerify(() => (only = crumbs.itemAtIndex(0)) !== null);
         verify(only.hoverEnabled);
-        const highlight = findItem(only, item => item instanceof Rectangle);
+        const highlight = TestKit.findItem(only, item => item instanceof Rectangle);
         mouseMove(only, only.width / 2, only.height / 2);
         tryVerify(() => only.containsMouse);
         compare(highlight.opacity, 0);
@@ -376,7 +346,7 @@ TestCase {
         const first = entryAt(crumbs, 0);
         mouseMove(first, first.width / 2 + 1, first.height / 2);
         tryVerify(() => first.containsMouse);
-        compare(findItem(first, item => item instanceof Rectangle).opacity, 0.1);
+        compare(TestKit.findItem(first, item => item instanceof Rectangle).opacity, 0.1);
     }
 
     function test_breadcrumbLayers() {
@@ -391,12 +361,12 @@ TestCase {
         // The layers above the base layer, whatever the row's pages.
         const bar = waitForToolBar(row);
         let crumbs = null;
-        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryVerify(() => (crumbs = TestKit.findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 3);
         compare(crumbs.currentIndex, 2);
         // Entries are made as the view lays itself out.
         tryVerify(() => crumbs.itemAtIndex(0) !== null);
-        compare(findItem(entryAt(crumbs, 0), item => item instanceof Icon).visible, false);
+        compare(TestKit.findItem(entryAt(crumbs, 0), item => item instanceof Icon).visible, false);
 
         // The current layer's entry pops nothing; entry 0 pops down to its layer.
         tryVerify(() => crumbs.itemAtIndex(2) !== null);
@@ -431,10 +401,10 @@ TestCase {
         }
         const bar = waitForToolBar(row);
         let crumbs = null;
-        tryVerify(() => (crumbs = findItem(bar, item => item instanceof ListView)) !== null);
+        tryVerify(() => (crumbs = TestKit.findItem(bar, item => item instanceof ListView)) !== null);
         tryCompare(crumbs, "count", 2);
         tryVerify(() => crumbs.itemAtIndex(1) !== null);
-        compare(findItem(entryAt(crumbs, 1), item => item instanceof Heading).text, data.title);
+        compare(TestKit.findItem(entryAt(crumbs, 1), item => item instanceof Heading).text, data.title);
     }
 
     // A layer of any type that asks for no toolbar gets no breadcrumb.
@@ -444,9 +414,9 @@ TestCase {
         row.globalToolBar.style = ApplicationHeaderStyle.Breadcrumb;
         row.push(pageComponent);
         const bar = waitForToolBar(row);
-        tryVerify(() => findItem(bar, item => item instanceof ListView) !== null);
+        tryVerify(() => TestKit.findItem(bar, item => item instanceof ListView) !== null);
         row.layers.push(hiddenBarPageComponent, {}, QQC2.StackView.Immediate);
-        tryVerify(() => findItem(bar, item => item instanceof ListView) === null);
+        tryVerify(() => TestKit.findItem(bar, item => item instanceof ListView) === null);
     }
 
     // The strip centres the current entry within the content, and content
@@ -492,7 +462,7 @@ TestCase {
         tryCompare(crumbs, "contentX", Math.round(expected));
         compare(Number.isInteger(crumbs.contentX), true);
         if (data.rtl && data.current > 0) {
-            compare(findItem(entry, item => item instanceof Icon).source, "go-next-symbolic-rtl");
+            compare(TestKit.findItem(entry, item => item instanceof Icon).source, "go-next-symbolic-rtl");
         }
     }
 
@@ -547,7 +517,7 @@ TestCase {
             compare(row.layers.depth, 1);
         }
         // The separator needs the breadcrumb: never in this style.
-        compare(findItem(bar, item => item instanceof QQC2.ToolSeparator).visible, false);
+        compare(TestKit.findItem(bar, item => item instanceof QQC2.ToolSeparator).visible, false);
     }
 
     function test_buttonsEnabled() {
@@ -603,7 +573,7 @@ TestCase {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
         const bar = waitForToolBar(window.pageStack);
-        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        const menuButton = TestKit.findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         verify(menuButton);
         compare(menuButton.visible, false);
         compare(menuButton.Accessible.name, "Open menu");
@@ -623,7 +593,7 @@ TestCase {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
         const bar = waitForToolBar(window.pageStack);
-        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        const menuButton = TestKit.findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         const drawer = make(window.menuDrawerComponent, { parent: window.overlay });
         window.globalDrawer = drawer;
         verify(waitForRendering(window.contentItem));
@@ -642,7 +612,7 @@ TestCase {
         const window = createWindow(false);
         window.pageStack.push(pageComponent);
         const bar = waitForToolBar(window.pageStack);
-        const menuButton = findItem(bar, item => item.icon?.name === "open-menu-symbolic");
+        const menuButton = TestKit.findItem(bar, item => item.icon?.name === "open-menu-symbolic");
         window.globalDrawer = make(window.plainMenuComponent, { parent: window.overlay });
         compare(menuButton.visible, true);
         compare(menuButton.action.children.length, 0);

@@ -6,7 +6,7 @@ import org.vyx.tessaryn.testsupport
 
 // Text on a header's background is drawn in the header colour set's text
 // colour, readable on it, in every style that shows page headers.
-TestCase {
+TessarynTestCase {
     id: testCase
 
     name: "HeaderColors"
@@ -15,7 +15,6 @@ TestCase {
     width: 400
     height: 400
 
-    property list<QtObject> created
 
     Component {
         id: windowComponent
@@ -61,26 +60,8 @@ TestCase {
         Harness.setDesktop();
     }
 
-    function cleanup() {
-        for (const object of created) {
-            object.destroy();
-        }
-        created = [];
-        wait(0);
-        Harness.reset();
-    }
-
     function findText(root, text) {
-        for (const child of root.children) {
-            if (child instanceof Text && child.text === text && child.visible) {
-                return child;
-            }
-            const found = findText(child, text);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return TestKit.findItem(root, child => child instanceof Text && child.text === text && child.visible);
     }
 
     function headerOf(item) {
@@ -138,7 +119,7 @@ TestCase {
         window.pageStack.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
         window.pageStack.push(crowdedPageComponent);
         let more = null;
-        tryVerify(() => (more = findItem(window.contentItem, item => item.Accessible.name === "More Actions" && item.visible)) !== null);
+        tryVerify(() => (more = TestKit.findItem(window.contentItem, item => item.Accessible.name === "More Actions" && item.visible)) !== null);
         mouseClick(more);
         let label = null;
         tryVerify(() => (label = findText(window.overlay, "Overflowing action")) !== null);
@@ -149,18 +130,5 @@ TestCase {
         const background = menu.menu.background.color;
         verify(contrast(label.color, background) >= 4.5,
                `${label.color} on ${background}: contrast ${contrast(label.color, background).toFixed(2)}`);
-    }
-
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
     }
 }

@@ -333,17 +333,9 @@ TestCase {
         compare(control.implicitHeight, 12 + 50 + 8 + 12);
     }
 
+    // item itself or the first item below it for which predicate is true.
     function findItem(item, predicate) {
-        if (predicate(item)) {
-            return item;
-        }
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findItem(item.children[i], predicate);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return predicate(item) ? item : TestKit.findItem(item, predicate);
     }
 
     function findCheckBox(banner) {

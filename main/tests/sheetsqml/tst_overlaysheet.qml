@@ -126,17 +126,9 @@ TestCase {
         return popupItem(sheet).transform[0].y;
     }
 
+    // item itself or the first item below it for which predicate is true.
     function findItem(item, predicate) {
-        if (predicate(item)) {
-            return item;
-        }
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findItem(item.children[i], predicate);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return predicate(item) ? item : TestKit.findItem(item, predicate);
     }
 
     function scrollView(sheet) {

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtTest
 import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.testsupport
 
 // A sheet made without a parent inside an application shell, which this
 // test case stands in for with its applicationWindow().
-TestCase {
+OverlayShellTestCase {
     id: testCase
     name: "OverlaySheetParent"
     width: 400
@@ -14,13 +13,8 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property Item overlay: T.Overlay.overlay
     // Cleared when the object it holds is destroyed.
     property QtObject watched: null
-
-    function applicationWindow() {
-        return testCase;
-    }
 
     Component {
         id: sheetComponent

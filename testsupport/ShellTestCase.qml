@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import org.vyx.tessaryn.testsupport
 
 // A test case that stands in for an application shell: the drawers created
 // in it find `shell` through applicationWindow().
@@ -38,20 +37,6 @@ TestCase {
 
     function cleanup() {
         Harness.reset();
-    }
-
-    // The first item below root, depth first, for which test is true.
-    function findItem(root, test) {
-        for (const child of root.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findItem(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
     }
 
     // Waits until the drawer stands still at the given position.
