@@ -23,6 +23,12 @@ TP.Chip {
 
         spacing: 0
 
+        // What is drawn on the chip takes the colours of what shows under
+        // it: the Header set's background at rest, the chip's surroundings
+        // through the translucent pressed and checked fills.
+        Theme.colorSet: Theme.Header
+        Theme.inherit: chip.down || chip.checked
+
         Icon {
             id: icon
 

@@ -84,7 +84,9 @@ QQC2.ToolBar {
     horizontalPadding: Math.floor(Math.max(0, width - maximumContentWidth) / 2)
     contentWidth: Math.ceil(Math.min(availableWidth, maximumContentWidth))
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    // From the tabs' own widths, not from the bar's width: a page or a
+    // layout that sizes itself to its footer would otherwise loop.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, internal.implicitRowWidth)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
     // A footer of the window, of its parent, or inside an item that is the
@@ -127,6 +129,19 @@ QQC2.ToolBar {
         // The buttons of the row in its order, and their places in it.
         property var buttons: []
         property var indexes: new Map()
+        // The visible buttons side by side at their implicit widths, at
+        // most the widest the row may be.
+        readonly property real implicitRowWidth: {
+            let total = 0;
+            let shown = 0;
+            for (const button of buttons) {
+                if (button.visible) {
+                    total += button.implicitWidth;
+                    ++shown;
+                }
+            }
+            return Math.ceil(Math.min(total + Math.max(0, shown - 1) * root.spacing, root.maximumContentWidth));
+        }
 
         function rebuildTabs() {
             if (!completed) {

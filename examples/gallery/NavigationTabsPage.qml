@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
-// A bar of navigation tabs along the page's bottom; the page shows the
+// A bar of navigation tabs as the page's footer; the page shows the
 // destination of the checked tab.
 Page {
     id: navigationTabsPage
@@ -17,12 +17,8 @@ Page {
         text: tabBar.currentIndex >= 0 ? tabBar.visibleActions[tabBar.currentIndex].text : ""
     }
 
-    NavigationTabBar {
+    footer: NavigationTabBar {
         id: tabBar
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
 
         actions: [
             Action {

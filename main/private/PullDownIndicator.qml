@@ -55,6 +55,7 @@ Item {
             return;
         }
         __widenedFlickable = null;
+        __followingMargin = false;
         if (animated) {
             __moveMargin(target, __previousTopMargin);
         } else {
@@ -68,7 +69,38 @@ Item {
         // Once, on entering: the margin grows by exactly one indicator.
         __previousTopMargin = marginAnimation.running && marginAnimation.target === flickable
             ? marginAnimation.to : flickable.topMargin;
+        // A refresh started from code finds the content resting at its
+        // beginning, where a wider margin alone stays above the viewport:
+        // the content moves down with the margin, showing the indicator.
+        __followingMargin = flickable.atYBeginning && flickable.verticalOvershoot >= 0;
         __moveMargin(flickable, __previousTopMargin + indicatorContainer.height);
+        if (!marginAnimation.running) {
+            __followMargin();
+        }
+    }
+
+    // Whether the content stays at its beginning while the margin grows.
+    property bool __followingMargin: false
+
+    function __followMargin(): void {
+        if (__followingMargin && __widenedFlickable) {
+            __widenedFlickable.contentY = __widenedFlickable.originY - __widenedFlickable.topMargin;
+        }
+        if (!marginAnimation.running) {
+            __followingMargin = false;
+        }
+    }
+
+    Connections {
+        target: root.__followingMargin ? root.__widenedFlickable : null
+
+        function onTopMarginChanged() {
+            root.__followMargin();
+        }
+        // The user takes over.
+        function onMovementStarted() {
+            root.__followingMargin = false;
+        }
     }
 
     on__WidenedChanged: {
@@ -110,6 +142,8 @@ Item {
 
     NumberAnimation {
         id: marginAnimation
+
+        onStopped: root.__followMargin()
 
         property: "topMargin"
         easing.type: Easing.InOutQuad

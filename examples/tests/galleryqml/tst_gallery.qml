@@ -342,6 +342,9 @@ TestCase {
         const heading = findItem(page, item => item instanceof Heading);
         compare(page.tabBar.currentIndex, 0);
         compare(heading.text, "Home");
+        // The bar is the page's footer, along its bottom edge.
+        compare(page.footer, page.tabBar);
+        compare(page.tabBar.mapToItem(page, 0, page.tabBar.height).y, page.height);
         mouseClick(findButton(page.tabBar, "Calendar"));
         compare(page.tabBar.currentIndex, 2);
         compare(heading.text, "Calendar");

@@ -323,6 +323,52 @@ TestCase {
         compare(bar.position, data.footer ? T.ToolBar.Footer : T.ToolBar.Header)
     }
 
+    Component {
+        id: shellFooterComponent
+        ApplicationWindow {
+            width: 400
+            height: 500
+            visible: true
+            pageStack.initialPage: Page {
+                title: "Tabs"
+                footer: NavigationTabBar {
+                    actions: [
+                        Action { text: "Home"; icon.name: "go-home"; checked: true },
+                        Action { text: "Contacts"; icon.name: "im-user" },
+                        Action { text: "Calendar"; icon.name: "view-calendar" }
+                    ]
+                }
+            }
+        }
+    }
+
+    // The bar as the footer of a page in a window's row: no binding loop
+    // (failOnWarning), at the page's bottom, and following the window's size.
+    function test_pageFooterInShell() {
+        const window = createTemporaryObject(shellFooterComponent, testCase)
+        verify(window)
+        tryVerify(() => window.pageStack.currentItem !== null)
+        const page = window.pageStack.currentItem
+        const bar = page.footer
+        verify(bar instanceof NavigationTabBar)
+        compare(bar.position, T.ToolBar.Footer)
+        const widths = [400, 1000, 321, 700]
+        for (const width of widths) {
+            window.width = width
+            tryCompare(page, "width", window.width)
+            waitForRendering(window.contentItem)
+            compare(bar.width, page.width, "window " + width)
+            verify(bar.height > 0)
+            compare(bar.mapToItem(page, 0, bar.height).y, page.height, "window " + width)
+            const surplus = Math.max(0, bar.width - bar.maximumContentWidth)
+            compare(bar.leftPadding, Math.floor(surplus / 2), "window " + width)
+            compare(bar.buttonWidth, Math.round(bar.contentItem.width / 3), "window " + width)
+            for (const tab of tabs(bar)) {
+                compare(tab.width, bar.buttonWidth)
+            }
+        }
+    }
+
     // An owner that takes the bar as its footer later: the position follows.
     function test_positionFollowsTheOwner() {
         const holder = createTemporaryObject(itemHeaderComponent, testCase)

@@ -19,6 +19,30 @@ TestCase {
         }
     }
 
+    // A chip on a panel: its resting fill is the Header background, its
+    // checked and pressed fills tint the panel.
+    Component {
+        id: panelComponent
+        Rectangle {
+            property alias chip: panelChip
+            property int colorSet: Theme.Window
+            width: 300
+            height: 100
+            color: Theme.backgroundColor
+            Theme.colorSet: colorSet
+            Theme.inherit: false
+            Chip {
+                id: panelChip
+                x: 20
+                y: 20
+                text: "Tag"
+                closable: false
+                icon.name: "go-home"
+                iconMask: true
+            }
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -43,6 +67,57 @@ TestCase {
 
     function highlight(chip, alpha) {
         return Qt.alpha(chip.background.Theme.highlightColor, alpha);
+    }
+
+    // WCAG contrast ratio of two opaque colours.
+    function contrast(a, b) {
+        function luminance(c) {
+            const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        }
+        const la = luminance(a);
+        const lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+
+    function over(top, bottom) {
+        const a = top.a;
+        return Qt.rgba(top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a),
+                       top.b * a + bottom.b * (1 - a), 1);
+    }
+
+    function test_textContrast_data() {
+        const rows = [];
+        const panels = [["window", Theme.Window], ["complementary", Theme.Complementary]];
+        for (const [panel, colorSet] of panels) {
+            rows.push({ tag: panel + ", at rest", colorSet: colorSet, checked: false, pressed: false });
+            rows.push({ tag: panel + ", checked", colorSet: colorSet, checked: true, pressed: false });
+            rows.push({ tag: panel + ", pressed", colorSet: colorSet, checked: false, pressed: true });
+        }
+        return rows;
+    }
+
+    // The label and a mask icon are drawn in the text colour of whatever
+    // shows under them: the Header fill, or the panel through a tint.
+    function test_textContrast(data) {
+        const panel = createTemporaryObject(panelComponent, testCase, { colorSet: data.colorSet });
+        const chip = panel.chip;
+        const parts = partsOf(chip);
+        chip.checked = data.checked;
+        if (data.pressed) {
+            mousePress(chip);
+        }
+        // Theme colours reach bindings with the next turn of the event loop.
+        wait(0);
+        const shown = over(chip.background.color, panel.color);
+        const ratio = contrast(parts.label.color, shown);
+        verify(ratio >= 4.5, "label contrast " + ratio.toFixed(2));
+        compare(parts.label.color, data.checked || data.pressed ? panel.Theme.textColor
+                                                                : chip.background.Theme.textColor);
+        compare(parts.icon.Theme.textColor, parts.label.color);
+        if (data.pressed) {
+            mouseRelease(chip);
+        }
     }
 
     function test_closableClicks() {

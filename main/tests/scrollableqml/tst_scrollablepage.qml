@@ -265,6 +265,76 @@ TestCase {
         verify(!page.refreshing);
     }
 
+    Component {
+        id: refreshLabelsPageComponent
+
+        ScrollablePage {
+            width: 400
+            height: 400
+            supportsRefreshing: true
+            Column {
+                Repeater {
+                    model: 30
+                    QQC2.Label { text: "Label " + index }
+                }
+            }
+        }
+    }
+
+    function findBusyIndicator(item) {
+        for (const child of item.children) {
+            if (child instanceof QQC2.BusyIndicator) {
+                return child;
+            }
+            const found = findBusyIndicator(child);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_refreshFromCode_data() {
+        return [
+            { tag: "list view at its top", component: refreshPageComponent, scrolled: false },
+            { tag: "own flickable at its top", component: refreshLabelsPageComponent, scrolled: false },
+            { tag: "list view scrolled down", component: refreshPageComponent, scrolled: true },
+        ];
+    }
+
+    // Refreshing set by the application, with the content at rest: at the
+    // top the content moves down and the busy indicator shows in the
+    // viewport; further down the content stays where the user left it.
+    function test_refreshFromCode(data) {
+        const page = createTemporaryObject(data.component, testCase);
+        pullIndicator(page);
+        const view = page.flickable;
+        if (data.scrolled) {
+            view.contentY = 400;
+        }
+        const restingY = view.contentY;
+        page.refreshing = true;
+        tryCompare(view, "topMargin", 72);
+        const busy = findBusyIndicator(view);
+        verify(busy);
+        verify(busy.visible);
+        const shown = busy.mapToItem(view, 0, 0, busy.width, busy.height);
+        if (data.scrolled) {
+            compare(view.contentY, restingY);
+            verify(shown.y + shown.height <= 0);
+        } else {
+            compare(view.contentY, view.originY - 72);
+            verify(shown.y >= 0, "indicator top " + shown.y);
+            verify(shown.y + shown.height <= 72, "indicator bottom " + (shown.y + shown.height));
+            verify(busy.height > 0);
+            // The content starts below the indicator.
+            compare(view.contentItem.mapToItem(view, 0, view.originY).y, 72);
+        }
+        page.refreshing = false;
+        tryCompare(view, "topMargin", 0);
+        compare(view.contentY, data.scrolled ? restingY : view.originY);
+    }
+
     function test_marginGivenBack_data() {
         return [
             { tag: "indicator destroyed" },
