@@ -152,7 +152,9 @@ Item {
             property real fields: 0
         }
 
-        // The widest field hint and label among the form's own items.
+        // The widest field hint and label among the form's own items. A
+        // widest one that shrinks or goes has the others looked at once in
+        // the next turn, however many go at once (a whole form going away).
         QtObject {
             id: widest
 
@@ -160,29 +162,43 @@ Item {
             property var labelItems: new Set()
             property real fields: 0
             property real labels: 0
+            property bool fieldsStale: false
+            property bool labelsStale: false
 
             function fieldHintChanged(from: real, to: real): void {
                 if (to > fields) {
                     fields = to;
-                } else if (from >= fields && to < from) {
-                    let value = 0;
-                    for (const container of containers) {
-                        value = Math.max(value, container.widthHint);
-                    }
-                    fields = value;
+                } else if (from >= fields && to < from && !fieldsStale) {
+                    fieldsStale = true;
+                    Qt.callLater(recountFields);
                 }
             }
 
             function labelHintChanged(from: real, to: real): void {
                 if (to > labels) {
                     labels = to;
-                } else if (from >= labels && to < from) {
-                    let value = 0;
-                    for (const label of labelItems) {
-                        value = Math.max(value, label.widthHint);
-                    }
-                    labels = value;
+                } else if (from >= labels && to < from && !labelsStale) {
+                    labelsStale = true;
+                    Qt.callLater(recountLabels);
                 }
+            }
+
+            function recountFields(): void {
+                let value = 0;
+                for (const container of containers) {
+                    value = Math.max(value, container.widthHint);
+                }
+                fieldsStale = false;
+                fields = value;
+            }
+
+            function recountLabels(): void {
+                let value = 0;
+                for (const label of labelItems) {
+                    value = Math.max(value, label.widthHint);
+                }
+                labelsStale = false;
+                labels = value;
             }
         }
 

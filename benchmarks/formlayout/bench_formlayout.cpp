@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,15 @@ class FormLayoutBenchmark : public QObject
             }
         }
         return source + "}\n";
+    }
+
+    // This thread's CPU time, which a loaded machine does not inflate as
+    // it does the time on the clock.
+    static double cpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
     bool nextFrame()
@@ -201,6 +211,7 @@ private Q_SLOTS:
         QVERIFY2(layoutComponent.isReady(), qPrintable(layoutComponent.errorString()));
         QVERIFY2(rowComponent.isReady(), qPrintable(rowComponent.errorString()));
         double perRow = 0;
+        double cpuPerRow = 0;
         QBENCHMARK_ONCE {
             auto layout = create(layoutComponent);
             QVERIFY(layout);
@@ -208,6 +219,7 @@ private Q_SLOTS:
             std::vector<std::unique_ptr<QObject>> holders;
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = cpuMs();
             for (int i = 0; i < count; ++i) {
                 holders.emplace_back(rowComponent.create());
                 QQmlListReference items(holders.back().get(), "items");
@@ -218,12 +230,13 @@ private Q_SLOTS:
             }
             QVERIFY(settle());
             perRow = double(timer.nsecsElapsed()) / 1e6 / count;
+            cpuPerRow = (cpuMs() - cpuStart) / count;
             if (form) {
                 QCOMPARE(layout->childItems().at(0)->property("knownItems").toList().size(), count);
             }
             layout.reset();
         }
-        qInfo("%s: %.3f ms per row", QTest::currentDataTag(), perRow);
+        qInfo("%s: %.3f ms per row, %.3f ms of CPU", QTest::currentDataTag(), perRow, cpuPerRow);
     }
 
     void twins_data()
@@ -242,20 +255,24 @@ private Q_SLOTS:
         component.setData(twinsScene(forms), QUrl(u"qrc:/twins.qml"_s));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         double total = 0;
+        double cpu = 0;
         QBENCHMARK_ONCE {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = cpuMs();
             auto item = create(component);
             QVERIFY(item);
             QVERIFY(settle());
             QVERIFY(settle());
             total = double(timer.nsecsElapsed()) / 1e6;
+            cpu = cpuMs() - cpuStart;
             // Every form's label column as wide as the widest one.
             const auto first = item->childItems().first()->childItems().first()->childItems().first();
             const auto last = item->childItems().last()->childItems().first()->childItems().first();
             QCOMPARE(first->property("width"), last->property("width"));
         }
-        qInfo("%s: %.1f ms, %.2f ms per form", QTest::currentDataTag(), total, total / forms);
+        qInfo("%s: %.1f ms, %.2f ms per form, %.2f ms of CPU", QTest::currentDataTag(), total, total / forms,
+              cpu / forms);
     }
 };
 

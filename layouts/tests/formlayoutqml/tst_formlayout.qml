@@ -463,4 +463,89 @@ TestCase {
             verifyFormGeometry(form, window.page, tag);
         }
     }
+
+    // Growth stays linear in the rows and in the twins. The bounds are
+    // several times what the work takes, and far below what it took when
+    // each new row or twin had the form look at all the others again.
+    Component {
+        id: emptyForm
+
+        FormLayout {}
+    }
+
+    Component {
+        id: rowField
+
+        QQC2.TextField {}
+    }
+
+    // Rows added one per turn to a form that is in no window yet, so
+    // that the time is the form's own and not the window's frames.
+    function test_rowsAddedOnePerTurn() {
+        const form = createTemporaryObject(emptyForm, null, { width: 800 });
+        verify(form);
+        const grid = form.children[0];
+        const rows = 800;
+        const started = Date.now();
+        for (let i = 0; i < rows; ++i) {
+            const field = rowField.createObject(form);
+            field.FormData.label = "Field " + i + ":";
+            wait(0);
+        }
+        tryCompare(grid.knownItems, "length", rows);
+        const elapsed = Date.now() - started;
+        verify(elapsed < 5000, rows + " rows took " + elapsed + " ms");
+        // Shown, the label column is as wide as the widest label and every
+        // field stands beside its label.
+        form.parent = testCase;
+        waitForRendering(form);
+        settle();
+        const widest = Math.max(...grid.buddies.map(label => label.implicitWidth));
+        verify(Math.abs(grid.buddiesImplicitWidth - widest) < 1, grid.buddiesImplicitWidth + " for " + widest);
+        compare(grid.children[0].Layout.preferredWidth, grid.buddiesImplicitWidth);
+        const last = grid.knownItems[rows - 1];
+        const label = labelOf(form, last);
+        compare(label.index, rows - 1);
+        fuzzyCompare(label.mapToItem(form, label.width, 0).x, last.x - Units.largeSpacing, 1);
+        fuzzyCompare(label.mapToItem(form, 0, 0).y, last.y, 1);
+        // Gone before the next test makes its forms.
+        form.destroy();
+        wait(0);
+    }
+
+    function test_manyTwinsSettle() {
+        const forms = 24;
+        let source = "import QtQuick\nimport QtQuick.Controls\nimport org.vyx.tessaryn\n"
+            + "import org.vyx.tessaryn.layouts\nColumn {\n    property list<Item> forms: [";
+        const ids = [];
+        for (let i = 0; i < forms; ++i) {
+            ids.push("f" + i);
+        }
+        source += ids.join(", ") + "]\n";
+        for (let i = 0; i < forms; ++i) {
+            source += "    FormLayout {\n        id: f" + i + "\n        width: 1000\n"
+                + "        twinFormLayouts: [" + ids.filter((id, j) => j !== i).join(", ") + "]\n";
+            for (let row = 0; row < 3; ++row) {
+                source += "        TextField { FormData.label: \"" + "x".repeat(i + row + 1) + ":\" }\n";
+            }
+            source += "    }\n";
+        }
+        source += "}\n";
+        const started = Date.now();
+        const column = createTemporaryQmlObject(source, testCase);
+        verify(column);
+        const grids = column.forms.map(form => form.children[0]);
+        const widest = Math.max(...grids.map(grid => grid.buddiesImplicitWidth));
+        verify(widest > grids[0].buddiesImplicitWidth);
+        tryVerify(() => grids.every(grid => grid.children[0].Layout.preferredWidth === widest
+                                           && column.forms.every(form => grid.actualTwinFormLayouts.includes(form))), 2000,
+                  "the twins settle");
+        waitForRendering(column);
+        const elapsed = Date.now() - started;
+        verify(elapsed < 2000, forms + " twins took " + elapsed + " ms");
+        // The label columns line up.
+        for (const grid of grids) {
+            fuzzyCompare(grid.children[0].width, grids[0].children[0].width, 0.5);
+        }
+    }
 }
