@@ -125,6 +125,35 @@ TestCase {
         Harness.reset();
     }
 
+    Component {
+        id: iconComponent
+
+        Icon {
+            width: 16
+            height: 16
+            fallback: ""
+        }
+    }
+
+    // Every icon name the gallery's pages, drawer and about page ask for:
+    // each is in the gallery's package, so no button of the gallery is bare.
+    function test_galleryIconNames_data() {
+        return ["applications-graphics", "color-management", "dialog-information", "dialog-messages", "document-new",
+                "document-open", "document-preview", "document-properties", "document-save", "document-share",
+                "draw-rectangle", "edit-clear", "edit-copy", "edit-delete", "edit-undo", "emblem-favorite", "go-home",
+                "im-user", "list-add", "mail-message-new", "mail-read", "non-starred-symbolic", "preferences-desktop",
+                "preferences-desktop-notification", "settings-configure", "starred-symbolic", "tag", "view-calendar",
+                "view-grid", "view-list-details", "view-refresh", "view-split-left-right"]
+            .map(name => ({ tag: name, name: name }));
+    }
+
+    function test_galleryIconNames(data) {
+        const icon = createTemporaryObject(iconComponent, gallery.contentItem, { source: data.name });
+        verify(icon);
+        tryVerify(() => icon.status !== Icon.Loading);
+        compare(icon.status, Icon.Ready, `no icon "${data.name}"`);
+    }
+
     // Each row shows a control in the gallery and returns a function that
     // finds the item whose area must show the icon.
     function test_iconPaints_data() {
