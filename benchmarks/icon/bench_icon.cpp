@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 
 #include "peerbench.h"
 
@@ -159,8 +160,9 @@ QStringList themeFiles(const QString &themeDir)
 }
 
 // Mean milliseconds of creating the scene and showing it in a frame, of
-// the best of five rounds; -1 on failure.
-double showMs(const QByteArray &qml, const char *name, const QStringList &iconNames, int size)
+// the best of five rounds; -1 on failure. With ink, the pixels that are
+// not white in a frame of the scene, to tell drawn icons from none.
+double showMs(const QByteArray &qml, const char *name, const QStringList &iconNames, int size, qsizetype *ink = nullptr)
 {
     Bench::Peers::Stage stage;
     const auto component = stage.component(qml, name);
@@ -182,6 +184,19 @@ double showMs(const QByteArray &qml, const char *name, const QStringList &iconNa
         std::fprintf(stderr, "%s: %s\n", name, qPrintable(component->errorString()));
         return -1;
     }
+    if (ink) {
+        const std::unique_ptr<QObject> scene(component->createWithInitialProperties(properties));
+        Bench::Peers::waitFor(&stage.window, [] {
+            return true;
+        });
+        const QImage image = stage.window.grabWindow();
+        *ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                *ink += image.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        }
+    }
     double best = -1;
     QElapsedTimer timer;
     for (int round = 0; round < 5; ++round) {
@@ -197,14 +212,16 @@ double showMs(const QByteArray &qml, const char *name, const QStringList &iconNa
 // One table: Tessaryn, IconImage and, given files, Image; false on failure.
 bool table(const QStringList &files)
 {
-    std::printf("%-10s %12s %14s %10s %8s\n", "size", "Tessaryn ms", "IconImage ms", "Image ms", "ratio");
+    std::printf("%-10s %12s %14s %10s %8s %18s\n", "size", "Tessaryn ms", "IconImage ms", "Image ms", "ratio", "inked px (T / II)");
     for (int size : sizes) {
         double ours = -1;
         double iconImage = -1;
         double image = -1;
+        qsizetype oursInk = 0;
+        qsizetype iconImageInk = 0;
         for (int run = 0; run < runs; ++run) {
-            const double a = showMs(tessarynScene, "Tessaryn", names, size);
-            const double b = showMs(iconImageScene, "IconImage", names, size);
+            const double a = showMs(tessarynScene, "Tessaryn", names, size, &oursInk);
+            const double b = showMs(iconImageScene, "IconImage", names, size, &iconImageInk);
             const double c = files.isEmpty() ? 0 : showMs(imageScene, "Image", files, size);
             if (a < 0 || b < 0 || c < 0) {
                 return false;
@@ -214,8 +231,9 @@ bool table(const QStringList &files)
             image = files.isEmpty() ? -1 : Bench::Peers::best(image, c);
         }
         const QString imageText = image < 0 ? u"-"_s : QString::number(image, 'f', 3);
-        std::printf("%-10s %12.3f %14.3f %10s %8.2f\n", qPrintable(u"%1 px"_s.arg(size)), ours, iconImage, qPrintable(imageText),
-                    ours / iconImage);
+        const QString inkText = u"%1 / %2"_s.arg(oursInk).arg(iconImageInk);
+        std::printf("%-10s %12.3f %14.3f %10s %8.2f %18s\n", qPrintable(u"%1 px"_s.arg(size)), ours, iconImage, qPrintable(imageText),
+                    ours / iconImage, qPrintable(inkText));
     }
     return true;
 }
