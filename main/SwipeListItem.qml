@@ -200,6 +200,12 @@ QQC2.SwipeDelegate {
 
     // Slides the row to position p.
     function slide(p: real) {
+        // The style makes the revealed item on the first move away from 0:
+        // make it now, while the row surely has its context, rather than on
+        // the animation's first step, when a view may have dropped the row.
+        if (swipe.position === 0 && p !== 0) {
+            swipe.position = p * 1e-6;
+        }
         slideAnim.to = p;
         slideAnim.from = swipe.position;
         slideAnim.restart();

@@ -394,7 +394,8 @@ TestCase {
     function test_manyTabs() {
         // A bar linear in its tabs takes about three times as long for 300
         // tabs as for 100; one whose tabs each walk the row, over twenty.
-        const small = timeBuild(100).ms
+        const smallBar = timeBuild(100)
+        const small = smallBar.ms
         const count = 300
         const { bar, actions, ms: built } = timeBuild(count)
         compare(bar.count, count)
@@ -408,17 +409,23 @@ TestCase {
         verify(built < 1000 || built < 10 * Math.max(small, 1),
                "building 100 tabs took " + small + " ms, " + count + " tabs " + built + " ms")
 
-        const start = Date.now()
-        for (let i = 0; i < 3; ++i)
-            actions[i * 10].visible = false
-        const hidden = Date.now() - start
+        // Hiding rebuilds the tabs: three hides cost three builds.
+        const timeHiding = (list) => {
+            const start = Date.now()
+            for (let i = 0; i < 3; ++i)
+                list[i * 10].visible = false
+            return Date.now() - start
+        }
+        const smallHidden = timeHiding(smallBar.actions)
+        const hidden = timeHiding(actions)
         compare(bar.count, count - 3)
         const shown = tabs(bar)
         compare(shown[shown.length - 1].tabIndex, count - 4)
         compare(shown[9].action, actions[11])
         actions[count - 1].checked = true
         compare(bar.currentIndex, count - 4)
-        verify(hidden < 6000, "hiding 3 of " + count + " tabs took " + hidden + " ms")
+        verify(hidden < 1000 || hidden < 10 * Math.max(smallHidden, 1),
+               "hiding 3 of 100 tabs took " + smallHidden + " ms, of " + count + " tabs " + hidden + " ms")
     }
 
     function test_loose() {

@@ -575,8 +575,11 @@ TestCase {
             return;
         }
         wait(50);
-        // The rows left still open and close by their handles.
+        // The rows left still open and close by their handles, once the
+        // view has laid them out again (a reloaded handle starts unplaced).
         const otherHandle = handleOf(other);
+        tryVerify(() => otherHandle.visible && otherHandle.width > 0
+                  && otherHandle.mapToItem(other, 0, 0).x + otherHandle.width <= other.width);
         mouseClick(otherHandle);
         tryCompare(other.swipe, "position", -openPositionOf(other));
         mouseClick(otherHandle);
