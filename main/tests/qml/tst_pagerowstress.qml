@@ -303,4 +303,40 @@ TestCase {
         const ratio = (manyTime / many) / (fewTime / few)
         verify(ratio < 2.5, `${few} pages cleared in ${fewTime} ms, ${many} in ${manyTime} ms`)
     }
+
+    // A scroll of a row of many pages costs what the pages in view cost:
+    // the headers of the pages out of view do not follow it. A cost per
+    // page on every scroll grows 4 times for 4 times the pages.
+    function test_scrollCostsWhatThePagesInViewCost() {
+        Harness.setDesktop()
+        const rows = []
+        function scrollTime(count) {
+            const row = makeRow()
+            rows.push(row)
+            row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
+            for (let i = 0; i < count; ++i) {
+                row.push(pageComponent)
+            }
+            verify(row.lastItem.globalToolBarItem)
+            const view = row.columnView
+            const end = view.contentX
+            verify(end > 0)
+            const scrolls = 40
+            const start = Date.now()
+            for (let i = 0; i < scrolls; ++i) {
+                view.contentX = end - 1 - (i % 2)
+            }
+            const elapsed = Date.now() - start
+            compare(view.contentX, end - 2)
+            return elapsed
+        }
+        scrollTime(10)
+        const few = 200
+        const many = 800
+        // A floor, so that a busy machine does not fail a fast build.
+        const fewTime = Math.max(40, scrollTime(few))
+        const manyTime = scrollTime(many)
+        const ratio = manyTime / fewTime
+        verify(ratio < 2.5, `scrolls at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
+    }
 }
