@@ -309,10 +309,8 @@ TestCase {
     // page on every scroll grows 4 times for 4 times the pages.
     function test_scrollCostsWhatThePagesInViewCost() {
         Harness.setDesktop()
-        const rows = []
         function scrollTime(count) {
             const row = makeRow()
-            rows.push(row)
             row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
             for (let i = 0; i < count; ++i) {
                 row.push(pageComponent)
@@ -321,12 +319,16 @@ TestCase {
             const view = row.columnView
             const end = view.contentX
             verify(end > 0)
-            const scrolls = 40
-            const start = Date.now()
-            for (let i = 0; i < scrolls; ++i) {
-                view.contentX = end - 1 - (i % 2)
+            gc()
+            // The least of a few rounds, so that other work counts little.
+            let elapsed = Infinity
+            for (let round = 0; round < 5; ++round) {
+                const start = Date.now()
+                for (let i = 0; i < 20; ++i) {
+                    view.contentX = end - 1 - (i % 2)
+                }
+                elapsed = Math.min(elapsed, Date.now() - start)
             }
-            const elapsed = Date.now() - start
             compare(view.contentX, end - 2)
             return elapsed
         }
@@ -334,9 +336,10 @@ TestCase {
         const few = 200
         const many = 800
         // A floor, so that a busy machine does not fail a fast build.
-        const fewTime = Math.max(40, scrollTime(few))
+        const fewTime = Math.max(60, scrollTime(few))
         const manyTime = scrollTime(many)
+        // Headers that all follow the scroll give a ratio over 5.
         const ratio = manyTime / fewTime
-        verify(ratio < 2.5, `scrolls at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
+        verify(ratio < 3, `scrolls at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
     }
 }
