@@ -10,10 +10,22 @@ AbstractApplicationHeader {
     // Whether the page is the row's current one; set by the loading page.
     property bool current
 
+    // Whether the paddings follow the page's position: always outside a
+    // column view, else while the page shows in it. A header out of view
+    // keeps its last paddings, so that a scroll costs what the pages in view
+    // cost; the view marks a page in view as soon as it moves in, before it
+    // is drawn, and the paddings are then right at once.
+    readonly property bool __followsPage: !page || !page.ColumnView.view || page.ColumnView.inViewport
+
     // How far the page's leading and trailing edges lie in from the row's.
+    // Out of view each binding returns its own value, which it then does
+    // not depend on once the page is back in view.
     readonly property real __leadingOffset: {
         if (!pageRow || !page) {
             return 0;
+        }
+        if (!__followsPage) {
+            return __leadingOffset;
         }
         const pageX = page.ScenePosition.x;
         const rowX = pageRow.ScenePosition.x;
@@ -24,6 +36,9 @@ AbstractApplicationHeader {
     readonly property real __trailingOffset: {
         if (!pageRow || !page) {
             return 0;
+        }
+        if (!__followsPage) {
+            return __trailingOffset;
         }
         const pageX = page.ScenePosition.x;
         const rowX = pageRow.ScenePosition.x;

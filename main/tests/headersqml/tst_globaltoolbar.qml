@@ -217,6 +217,82 @@ TessarynTestCase {
         compare(header.leftPadding, data.titled ? Math.trunc(header.width / 2) : leading);
     }
 
+    // A page that scrolls into view has its header's paddings right the
+    // moment it shows, whether the row jumps there or is halfway through
+    // sliding there.
+    function test_paddingsOfPagesComingIntoView_data() {
+        return [
+            { tag: "jump", slide: false, rtl: false },
+            { tag: "jump, rtl", slide: false, rtl: true },
+            { tag: "mid-slide", slide: true, rtl: false },
+            { tag: "mid-slide, rtl", slide: true, rtl: true },
+        ];
+    }
+
+    function test_paddingsOfPagesComingIntoView(data) {
+        if (data.rtl) {
+            Harness.setLayoutDirection(Qt.RightToLeft);
+        }
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        row.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
+        row.columnView.scrollDuration = 0;
+        const pages = [];
+        for (let i = 0; i < 8; ++i) {
+            pages.push(row.push(pageComponent));
+        }
+        waitForToolBar(row);
+        tryVerify(() => row.globalToolBar.leftReservedSpace > Units.smallSpacing);
+        const reserved = row.globalToolBar.leftReservedSpace;
+        const reservedRight = row.globalToolBar.rightReservedSpace;
+
+        const rowX = () => row.ScenePosition.x;
+        const shown = page => page.ScenePosition.x < rowX() + row.width
+            && page.ScenePosition.x + page.width > rowX();
+        const checkShownPages = step => {
+            let checked = 0;
+            for (const [index, page] of pages.entries()) {
+                if (!shown(page)) {
+                    continue;
+                }
+                const header = page.globalToolBarItem;
+                const fromLeft = page.ScenePosition.x - rowX();
+                const fromRight = (rowX() + row.width) - (page.ScenePosition.x + page.width);
+                const leadingOffset = data.rtl ? fromRight : fromLeft;
+                const trailingOffset = data.rtl ? fromLeft : fromRight;
+                const leading = Math.trunc(Math.min(header.width / 2,
+                                                    Math.max(Units.gridUnit, Math.min(reserved, reserved - leadingOffset) + Units.smallSpacing)));
+                const trailing = Math.trunc(Math.max(0, reservedRight - trailingOffset));
+                compare(header.leftPadding, leading, `${step}: leading padding of page ${index}`);
+                compare(header.rightPadding, trailing, `${step}: trailing padding of page ${index}`);
+                ++checked;
+            }
+            verify(checked > 0, step + ": no page in view");
+        };
+        verify(!shown(pages[0]));
+        checkShownPages("at the end");
+
+        if (data.slide) {
+            row.columnView.scrollDuration = 10000;
+        }
+        row.currentIndex = 0;
+        if (data.slide) {
+            // Partway, with the pages in between moving through the view.
+            const start = row.columnView.contentX;
+            tryVerify(() => Math.abs(row.columnView.contentX - start) > row.width, 10000);
+            checkShownPages("mid-slide");
+            verify(!shown(pages[0]));
+            tryVerify(() => shown(pages[0]), 10000);
+            checkShownPages("first page coming in");
+            // Until the first page lies at the row's leading edge.
+            tryVerify(() => data.rtl
+                      ? pages[0].ScenePosition.x + pages[0].width === rowX() + row.width
+                      : pages[0].ScenePosition.x === rowX(), 10000);
+        }
+        verify(shown(pages[0]));
+        checkShownPages("at the start");
+    }
+
     function test_paddingsWithoutARow() {
         const page = make(pageComponent, { globalToolBarStyle: ApplicationHeaderStyle.ToolBar, width: 300 }, testCase);
         const header = page.globalToolBarItem;

@@ -303,4 +303,43 @@ TestCase {
         const ratio = (manyTime / many) / (fewTime / few)
         verify(ratio < 2.5, `${few} pages cleared in ${fewTime} ms, ${many} in ${manyTime} ms`)
     }
+
+    // A scroll of a row of many pages costs what the pages in view cost:
+    // the headers of the pages out of view do not follow it. A cost per
+    // page on every scroll grows 4 times for 4 times the pages.
+    function test_scrollCostsWhatThePagesInViewCost() {
+        Harness.setDesktop()
+        function scrollTime(count) {
+            const row = makeRow()
+            row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
+            for (let i = 0; i < count; ++i) {
+                row.push(pageComponent)
+            }
+            verify(row.lastItem.globalToolBarItem)
+            const view = row.columnView
+            const end = view.contentX
+            verify(end > 0)
+            gc()
+            // The least of a few rounds, so that other work counts little.
+            let elapsed = Infinity
+            for (let round = 0; round < 5; ++round) {
+                const start = Date.now()
+                for (let i = 0; i < 20; ++i) {
+                    view.contentX = end - 1 - (i % 2)
+                }
+                elapsed = Math.min(elapsed, Date.now() - start)
+            }
+            compare(view.contentX, end - 2)
+            return elapsed
+        }
+        scrollTime(10)
+        const few = 200
+        const many = 800
+        // A floor, so that a busy machine does not fail a fast build.
+        const fewTime = Math.max(60, scrollTime(few))
+        const manyTime = scrollTime(many)
+        // Headers that all follow the scroll give a ratio over 5.
+        const ratio = manyTime / fewTime
+        verify(ratio < 3, `scrolls at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
+    }
 }
