@@ -199,7 +199,9 @@ T.Control {
             return dialogHost.showAsDialog(page, properties);
         }
         if (Settings.isMobile) {
-            return dialogHost.showAsLayer(page, properties);
+            // Pushed here, where the layers resolve a relative URL against
+            // the row's file.
+            return dialogHost.showAsLayer(layersStack.push(page, properties));
         }
         return dialogHost.showAsWindow(page, properties, windowProperties);
     }

@@ -145,8 +145,8 @@ Item {
         return item;
     }
 
-    function showAsLayer(page, properties) {
-        const item = layers.push(page, properties);
+    // Follows a page the row pushed as a layer.
+    function showAsLayer(item) {
         if (!item) {
             return null;
         }
