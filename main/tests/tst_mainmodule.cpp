@@ -69,6 +69,8 @@ private Q_SLOTS:
             {"private/globaltoolbar/",
              "AbstractPageHeader BreadcrumbControl PageRowGlobalToolBarStyleGroup PageRowGlobalToolBarUI TitlesPageHeader "
              "ToolBarPageHeader ToolBarPageFooter"},
+            {"private/pagerow/",
+             "DialogLayerHost LayerStack LayerStrip LayerStripSync PageFactory RowScrollIndicator SidebarControl"},
             {"templates/", "AbstractApplicationHeader AbstractCard Chip InlineMessage OverlayDrawer OverlaySheet SingletonHeaderSizeGroup"},
             {"templates/private/",
              "BackButton BorderPropertiesGroup ContextIcon DrawerHandle ForwardButton GenericDrawerIcon IconPropertiesGroup "
