@@ -219,6 +219,56 @@ private Q_SLOTS:
         QCOMPARE(syncedMaterial->property("theme").toInt(), 0); // Light
         syncedTheme->setCustomHighlightColor(Qt::red);
         QCOMPARE(syncedMaterial->property("accent").value<QColor>(), QColor(Qt::red));
+
+        // A theme alone on its record gets the colours, palette, signals and
+        // Material sync of one whose record another theme shares.
+        const QByteArray themed = "        property int colorsChanges\n"
+                                  "        property int paletteChanges\n"
+                                  "        readonly property int materialTheme: Material.theme\n"
+                                  "        readonly property color materialForeground: Material.foreground\n"
+                                  "        readonly property color materialBackground: Material.background\n"
+                                  "        Theme.inherit: false\n"
+                                  "        Theme.onColorsChanged: ++colorsChanges\n"
+                                  "        Theme.onPaletteChanged: ++paletteChanges\n";
+        const auto pair = create(engine,
+                                 "import QtQuick\n"
+                                 "import QtQuick.Controls.Material\n"
+                                 "import org.vyx.tessaryn.platform\n"
+                                 "Item {\n"
+                                 "    readonly property Item shared: Item {\n"
+                                 + themed
+                                 + "        Item { Theme.inherit: true }\n"
+                                   "    }\n"
+                                   "    readonly property Item alone: Item {\n"
+                                 + themed
+                                 + "    }\n"
+                                   "}\n");
+        QVERIFY(pair);
+        QObject *shared = child(pair.get(), "shared");
+        QObject *alone = child(pair.get(), "alone");
+        themeOf(shared->findChild<QQuickItem *>());
+        QTest::qWait(0);
+        for (const PlatformTheme::ColorSet colorSet : {PlatformTheme::Header, PlatformTheme::Complementary, PlatformTheme::View, PlatformTheme::Header, PlatformTheme::Window}) {
+            for (QObject *item : {shared, alone}) {
+                item->setProperty("colorsChanges", 0);
+                item->setProperty("paletteChanges", 0);
+                themeOf(item)->setColorSet(colorSet);
+                QCOMPARE(item->property("materialTheme").toInt(), colorSet == PlatformTheme::Complementary ? 1 : 0);
+                QCOMPARE(item->property("materialForeground").value<QColor>(), themeOf(item)->textColor());
+                QCOMPARE(item->property("materialBackground").value<QColor>(), themeOf(item)->backgroundColor());
+            }
+            const QMetaObject *meta = &PlatformTheme::staticMetaObject;
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+                const QMetaProperty property = meta->property(i);
+                QCOMPARE(property.read(themeOf(alone)), property.read(themeOf(shared)));
+            }
+            QCOMPARE(themeOf(alone)->palette(), themeOf(shared)->palette());
+            QTest::qWait(0);
+            for (QObject *item : {shared, alone}) {
+                QCOMPARE(item->property("colorsChanges").toInt(), 1);
+                QCOMPARE(item->property("paletteChanges").toInt(), 1);
+            }
+        }
     }
 
     // The desktop style takes the system palette and follows its changes.
