@@ -75,10 +75,12 @@ BasicThemeDefinition {
 
     // Material controls follow the colours of the item's theme.
     onSync: object => {
-        object.Material.theme = object.Theme.colorSet === Theme.Complementary ? Material.Dark : Material.Light
-        object.Material.foreground = object.Theme.textColor
-        object.Material.background = object.Theme.backgroundColor
-        object.Material.primary = object.Theme.highlightColor
-        object.Material.accent = object.Theme.highlightColor
+        const material = object.Material
+        const theme = object.Theme
+        material.theme = theme.colorSet === Theme.Complementary ? Material.Dark : Material.Light
+        material.foreground = theme.textColor
+        material.background = theme.backgroundColor
+        material.primary = theme.highlightColor
+        material.accent = theme.highlightColor
     }
 }
