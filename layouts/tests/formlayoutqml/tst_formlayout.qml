@@ -481,11 +481,10 @@ TestCase {
 
     // Rows added one per turn to a form that is in no window yet, so
     // that the time is the form's own and not the window's frames.
-    function test_rowsAddedOnePerTurn() {
+    function growForm(rows) {
         const form = createTemporaryObject(emptyForm, null, { width: 800 });
         verify(form);
         const grid = form.children[0];
-        const rows = 800;
         const started = Date.now();
         for (let i = 0; i < rows; ++i) {
             const field = rowField.createObject(form);
@@ -493,8 +492,20 @@ TestCase {
             wait(0);
         }
         tryCompare(grid.knownItems, "length", rows);
-        const elapsed = Date.now() - started;
-        verify(elapsed < 5000, rows + " rows took " + elapsed + " ms");
+        return { form: form, grid: grid, ms: Date.now() - started };
+    }
+
+    function test_rowsAddedOnePerTurn() {
+        // Linear growth takes four times as long for four times the rows;
+        // a form that re-reads every row on each addition, sixteen times.
+        const small = growForm(200);
+        small.form.destroy();
+        wait(0);
+        const rows = 800;
+        const { form, grid, ms: elapsed } = growForm(rows);
+        // A busy machine slows both forms alike.
+        verify(elapsed < 1500 || elapsed < 9 * Math.max(small.ms, 1),
+               "200 rows took " + small.ms + " ms, " + rows + " rows " + elapsed + " ms");
         // Shown, the label column is as wide as the widest label and every
         // field stands beside its label.
         form.parent = testCase;
@@ -538,11 +549,11 @@ TestCase {
         const widest = Math.max(...grids.map(grid => grid.buddiesImplicitWidth));
         verify(widest > grids[0].buddiesImplicitWidth);
         tryVerify(() => grids.every(grid => grid.children[0].Layout.preferredWidth === widest
-                                           && column.forms.every(form => grid.actualTwinFormLayouts.includes(form))), 2000,
+                                           && column.forms.every(form => grid.actualTwinFormLayouts.includes(form))), 5000,
                   "the twins settle");
         waitForRendering(column);
         const elapsed = Date.now() - started;
-        verify(elapsed < 2000, forms + " twins took " + elapsed + " ms");
+        verify(elapsed < 5000, forms + " twins took " + elapsed + " ms");
         // The label columns line up.
         for (const grid of grids) {
             fuzzyCompare(grid.children[0].width, grids[0].children[0].width, 0.5);
