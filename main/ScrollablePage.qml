@@ -30,10 +30,11 @@ Page {
 
         parent: root
         visible: false
-        width: root.horizontalScrollBarPolicy === QQC2.ScrollBar.AlwaysOff || !root.flickable
-               ? (root.flickable ? root.flickable.width : 0)
+        // The page is null while it is torn down.
+        width: !root?.flickable ? 0
+               : root.horizontalScrollBarPolicy === QQC2.ScrollBar.AlwaysOff ? root.flickable.width
                : Math.max(root.flickable.width, implicitWidth)
-        height: Math.max(root.flickable ? root.flickable.height : 0, implicitHeight)
+        height: Math.max(root?.flickable?.height ?? 0, implicitHeight)
         implicitWidth: {
             let widest = 0;
             for (const child of itemsParent.visibleChildren) {
@@ -154,7 +155,7 @@ Page {
             root.flickable = found;
             found.parent = scrollView;
             Qt.callLater(() => {
-                if (root.activeFocus && root.flickable) {
+                if (root?.activeFocus && root.flickable) {
                     root.flickable.forceActiveFocus();
                 }
             });

@@ -71,6 +71,9 @@ QQC2.ToolButton {
 
     hoverEnabled: true
     display: QQC2.ToolButton.TextBesideIcon
+    // Drawn like the label, in the button text colour of the bar it sits
+    // on, unless the action gives its icon a colour of its own.
+    icon.color: action && action.icon.color.a > 0 ? action.icon.color : palette.buttonText
     visible: action instanceof Action ? (action as Action).visible : true
 
     Binding on checkable {

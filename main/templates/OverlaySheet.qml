@@ -178,8 +178,9 @@ T.Popup {
 
     Component.onCompleted: {
         Qt.callLater(() => {
+            // The sheet may be gone by then.
             // qmllint disable unqualified
-            if (!root.parent && typeof applicationWindow !== "undefined") {
+            if (root && !root.parent && typeof applicationWindow !== "undefined") {
                 root.parent = applicationWindow().overlay;
             }
             // qmllint enable unqualified
