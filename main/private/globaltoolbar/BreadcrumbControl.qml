@@ -43,9 +43,12 @@ ListView {
     }
 
     // Set after the change that asks for it: moving the content makes the
-    // view create entries, which changes its content width again.
+    // view create entries, which changes its content width again. The
+    // deferred call may come once the view is gone.
     function __reposition(): void {
-        contentX = __contentPosition();
+        if (view) {
+            view.contentX = view.__contentPosition();
+        }
     }
 
     orientation: ListView.Horizontal
