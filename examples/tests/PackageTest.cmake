@@ -99,8 +99,16 @@ find_program(QMLTESTRUNNER qmltestrunner HINTS "${qt_bin_dir}" NO_DEFAULT_PATH)
 if(NOT QMLTESTRUNNER)
     message(FATAL_ERROR "qmltestrunner not found beside ${QMLLINT}")
 endif()
+# Qt's runner is not built with the sanitizers the plugins may carry: it
+# then needs their run-time first (its own leaks are Qt's).
+set(runner_env)
+if(BUILD_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    execute_process(COMMAND c++ -print-file-name=libasan.so
+        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(runner_env ${CMAKE_COMMAND} -E env "LD_PRELOAD=${asan_runtime}" "ASAN_OPTIONS=detect_leaks=0")
+endif()
 execute_process(
-    COMMAND "${QMLTESTRUNNER}" -import "${qml_dir}"
+    COMMAND ${runner_env} "${QMLTESTRUNNER}" -import "${qml_dir}"
         -input "${SOURCE_DIR}/examples/tests/packageidentity/tst_packageidentity.qml"
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
