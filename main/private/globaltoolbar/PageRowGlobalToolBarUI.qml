@@ -171,12 +171,13 @@ AbstractApplicationHeader {
             // The breadcrumb finds its row here.
             readonly property PageRow pageRow: header.__hostRow
 
+            // Stays in the layout while inactive, empty, so that the items
+            // before it keep to the leading edge.
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: -1
             Layout.preferredHeight: -1
             asynchronous: true
-            visible: active
             active: header.__hostRow.globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
                     && !!header.currentItem
                     && Reflect.get(header.currentItem, "globalToolBarStyle") !== ApplicationHeaderStyle.None
