@@ -8,10 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columnviewprivate_p.h"
 #include "contentitem_p.h"
 #include "layoutslogging.h"
 #include "qmlcomponentspool_p.h"
 #include "units.h"
+
+using Tessaryn::Layouts::ColumnViewPrivate;
+using Tessaryn::Layouts::ContentItem;
+using Tessaryn::Layouts::QmlComponentsPool;
 
 namespace
 {
@@ -110,7 +115,7 @@ void ColumnView::emitColumnWidthChanged()
     Q_EMIT columnWidthChanged();
     const QList<ColumnViewAttached *> followers = m_attachedByIndex.values();
     for (ColumnViewAttached *attached : followers) {
-        attached->followColumnWidth();
+        ColumnViewPrivate::followColumnWidth(attached);
     }
 }
 
@@ -354,7 +359,7 @@ void ColumnView::emitCountChanged()
     for (const int last : {oldCount - 1, newCount - 1}) {
         const QList<ColumnViewAttached *> followers = m_attachedByIndex.values(last);
         for (ColumnViewAttached *attached : followers) {
-            attached->followCount();
+            ColumnViewPrivate::followCount(attached);
         }
         if (oldCount == newCount) {
             break;
@@ -371,9 +376,9 @@ void ColumnView::attachedIndexChanged(ColumnViewAttached *attached, int oldIndex
 void ColumnView::attachedViewChanged(ColumnViewAttached *attached, bool following)
 {
     if (following) {
-        m_attachedByIndex.insert(attached->m_index, attached);
+        m_attachedByIndex.insert(attached->index(), attached);
     } else {
-        m_attachedByIndex.remove(attached->m_index, attached);
+        m_attachedByIndex.remove(attached->index(), attached);
     }
 }
 

@@ -11,9 +11,14 @@
 #include "columnviewattached.h"
 #include "tessarynlayouts_export.h"
 
+class QSinglePointEvent;
+
+namespace Tessaryn::Layouts
+{
+class ColumnViewPrivate;
 class ContentItem;
 class QmlComponentsPool;
-class QSinglePointEvent;
+}
 
 // A horizontally scrolling row of columns, one item per column, with
 // per-column properties attached to each item (ColumnView.<name>).
@@ -163,8 +168,7 @@ protected:
     void updatePolish() override;
 
 private:
-    friend class ContentItem;
-    friend class ColumnViewAttached;
+    friend class Tessaryn::Layouts::ColumnViewPrivate;
 
     static void contentChildrenAppend(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
     static qsizetype contentChildrenCount(QQmlListProperty<QQuickItem> *list);
@@ -222,8 +226,8 @@ private:
     void attachedIndexChanged(ColumnViewAttached *attached, int oldIndex, int newIndex);
     void attachedViewChanged(ColumnViewAttached *attached, bool following);
 
-    ContentItem *m_contentItem = nullptr;
-    QPointer<QmlComponentsPool> m_pool;
+    Tessaryn::Layouts::ContentItem *m_contentItem = nullptr;
+    QPointer<Tessaryn::Layouts::QmlComponentsPool> m_pool;
     QPointer<QQuickItem> m_currentItem;
     // The current column while the list is cleared to be appended again.
     QPointer<QQuickItem> m_heldCurrentItem;

@@ -3,6 +3,9 @@
 #include <QtMath>
 
 #include "columnview.h"
+#include "columnviewprivate_p.h"
+
+using Tessaryn::Layouts::ColumnViewPrivate;
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
     : QObject(parent)
@@ -12,7 +15,7 @@ ColumnViewAttached::ColumnViewAttached(QObject *parent)
 ColumnViewAttached::~ColumnViewAttached()
 {
     if (m_view) {
-        m_view->attachedViewChanged(this, false);
+        ColumnViewPrivate::attachedViewChanged(m_view, this, false);
     }
 }
 
@@ -36,7 +39,7 @@ void ColumnViewAttached::setIndex(int index)
     const int oldIndex = m_index;
     m_index = index;
     if (m_view) {
-        m_view->attachedIndexChanged(this, oldIndex, index);
+        ColumnViewPrivate::attachedIndexChanged(m_view, this, oldIndex, index);
     }
     Q_EMIT indexChanged();
 }
@@ -119,7 +122,7 @@ void ColumnViewAttached::setView(ColumnView *view)
         return;
     }
     if (m_view) {
-        m_view->attachedViewChanged(this, false);
+        ColumnViewPrivate::attachedViewChanged(m_view, this, false);
     }
     m_view = view;
     if (view) {
@@ -129,7 +132,7 @@ void ColumnViewAttached::setView(ColumnView *view)
         if (!m_customReservedSpace) {
             m_reservedSpace = view->columnWidth();
         }
-        view->attachedViewChanged(this, true);
+        ColumnViewPrivate::attachedViewChanged(view, this, true);
     }
     Q_EMIT viewChanged();
 }

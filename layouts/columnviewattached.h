@@ -11,6 +11,11 @@
 
 class ColumnView;
 
+namespace Tessaryn::Layouts
+{
+class ColumnViewPrivate;
+}
+
 // The per-column properties of a ColumnView, reached as ColumnView.<name>
 // on any item. The QObject parent is the item it is attached to.
 class TESSARYNLAYOUTS_EXPORT ColumnViewAttached : public QObject
@@ -81,7 +86,7 @@ Q_SIGNALS:
     void globalFooterChanged(QQuickItem *oldFooter, QQuickItem *newFooter);
 
 private:
-    friend class ColumnView;
+    friend class Tessaryn::Layouts::ColumnViewPrivate;
 
     // Called by the view while this object follows it.
     void followCount();

@@ -12,7 +12,11 @@
 #include <utility>
 
 #include "columnviewattached.h"
+#include "columnviewprivate_p.h"
 #include "qmlcomponentspool_p.h"
+
+namespace Tessaryn::Layouts
+{
 
 namespace
 {
@@ -316,7 +320,7 @@ void ContentItem::layoutItems()
 
     setWidth(state.x);
     setImplicitSize(state.implicitWidth, state.implicitHeight);
-    m_view->setImplicitSize(state.implicitWidth, state.implicitHeight + m_topPadding + m_bottomPadding);
+    ColumnViewPrivate::setImplicitSize(m_view, state.implicitWidth, state.implicitHeight + m_topPadding + m_bottomPadding);
 
     // While a drag goes on, the pointer decides where the content is.
     if (!m_view->dragging()) {
@@ -782,7 +786,7 @@ void ContentItem::slideFinished()
     if (lostCurrent) {
         m_view->setCurrentIndex(indexOf(m_viewAnchorItem));
     }
-    m_view->setMoving(false);
+    ColumnViewPrivate::setMoving(m_view, false);
 }
 
 void ContentItem::invalidateLayout(qsizetype index)
@@ -887,7 +891,7 @@ void ContentItem::childAdded(QQuickItem *item)
     }
     m_shouldAnimate = true;
     m_view->polish();
-    m_view->emitCountChanged();
+    ColumnViewPrivate::emitCountChanged(m_view);
 }
 
 void ContentItem::watchColumn(QQuickItem *item, ColumnViewAttached *attached)
@@ -972,8 +976,8 @@ void ContentItem::forgetItem(QQuickItem *item, bool silently)
     m_shouldAnimate = true;
     m_view->polish();
 
-    m_view->followRemovedColumn(index);
-    m_view->emitCountChanged();
+    ColumnViewPrivate::followRemovedColumn(m_view, index);
+    ColumnViewPrivate::emitCountChanged(m_view);
 }
 
 void ContentItem::connectHeader(QQuickItem *column, QQuickItem *oldHeader, QQuickItem *newHeader)
@@ -1152,4 +1156,6 @@ void ContentItem::trackRepeaterModel(QObject *repeater)
     } else if (model->metaObject()->indexOfSignal("childrenChanged()") >= 0) {
         connect(model, SIGNAL(childrenChanged()), this, SLOT(syncItemsOrder()));
     }
+}
+
 }

@@ -13,6 +13,8 @@
 
 class ColumnViewAttached;
 
+namespace Tessaryn::Layouts
+{
 // The child of a ColumnView that holds the columns, lays them out and moves
 // horizontally to scroll. Its x is the negated contentX of the view. It owns
 // every input of the layout: the view stores them through the setters
@@ -232,5 +234,7 @@ private:
     bool m_shouldAnimate = false;
     bool m_creationInProgress = true;
 };
+
+}
 
 #endif

@@ -30,6 +30,8 @@ struct OptionalPadding {
 };
 }
 
+namespace Tessaryn::Layouts
+{
 class PaddingPrivate
 {
 public:
@@ -143,6 +145,10 @@ void PaddingPrivate::announce(const Effective &before, int sides)
         Q_EMIT q->availableHeightChanged();
     }
 }
+
+}
+
+using Tessaryn::Layouts::PaddingPrivate;
 
 Padding::Padding(QQuickItem *parent)
     : QQuickItem(parent)

@@ -7,7 +7,10 @@
 
 #include "tessarynlayouts_export.h"
 
+namespace Tessaryn::Layouts
+{
 class PaddingPrivate;
+}
 
 // Holds one content item inset by paddings. A side's own padding wins over
 // the horizontal or vertical one, which wins over the general padding.
@@ -90,7 +93,7 @@ protected:
     void updatePolish() override;
 
 private:
-    const std::unique_ptr<PaddingPrivate> d;
+    const std::unique_ptr<Tessaryn::Layouts::PaddingPrivate> d;
 };
 
 #endif

@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using Tessaryn::Platform::Units;
 
+namespace Tessaryn::Layouts
+{
+
 namespace
 {
 using PoolRegistry = QHash<QQmlEngine *, QmlComponentsPool *>;
@@ -131,4 +134,6 @@ QQmlComponent *QmlComponentsPool::trailingSeparator() const
 Units *QmlComponentsPool::units() const
 {
     return m_units;
+}
+
 }

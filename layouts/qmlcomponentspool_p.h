@@ -14,6 +14,8 @@ namespace Tessaryn::Platform
 class Units;
 }
 
+namespace Tessaryn::Layouts
+{
 // Per-engine state of the column views: the components of their separators
 // and the engine's Units, whose changes it relays. A child of its engine.
 class TESSARYNLAYOUTS_EXPORT QmlComponentsPool : public QObject
@@ -47,5 +49,7 @@ private:
     QPointer<Tessaryn::Platform::Units> m_units;
     QObject *m_instance = nullptr;
 };
+
+}
 
 #endif

@@ -4,6 +4,9 @@
 
 #include "layoutslogging.h"
 
+namespace Tessaryn::Layouts
+{
+
 ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component)
     : QQmlIncubator(Asynchronous)
     , m_component(component)
@@ -94,4 +97,6 @@ void ToolBarDelegateIncubator::reportErrors(const QList<QQmlError> &errors)
     for (const QQmlError &error : errors) {
         qCWarning(TessarynLayoutsLog).noquote() << error.toString();
     }
+}
+
 }

@@ -10,6 +10,8 @@
 
 class QQuickItem;
 
+namespace Tessaryn::Layouts
+{
 // Creates one object of a ToolBarLayout from a component, asynchronously
 // when the engine has an incubation controller.
 class ToolBarDelegateIncubator : public QQmlIncubator
@@ -48,5 +50,7 @@ private:
     // its object leaves that object behind.
     QPointer<QObject> m_created;
 };
+
+}
 
 #endif

@@ -23,6 +23,9 @@ qreal roundHalfAway(qreal value)
 }
 }
 
+namespace Tessaryn::Layouts
+{
+
 ToolBarLayoutPrivate::ToolBarLayoutPrivate(ToolBarLayout *owner)
     : layoutOwner(owner)
     , actionsProperty(owner, this, appendAction, actionCount, actionAt, clearActions)
@@ -631,6 +634,10 @@ void ToolBarLayoutPrivate::fitDelegateHeight(ToolBarLayoutDelegate *delegate) co
         delegate->freeHeight();
     }
 }
+
+}
+
+using Tessaryn::Layouts::ToolBarLayoutPrivate;
 
 ToolBarLayout::ToolBarLayout(QQuickItem *parent)
     : QQuickItem(parent)

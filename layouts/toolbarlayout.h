@@ -10,7 +10,10 @@
 #include "tessarynlayouts_export.h"
 #include "toolbarlayoutattached.h"
 
+namespace Tessaryn::Layouts
+{
 class ToolBarLayoutPrivate;
+}
 
 // Lays out one item per action in a row. Each action gets a full item and
 // an icon-only item; actions that do not fit, or that ask to be hidden, are
@@ -101,8 +104,8 @@ protected:
     void updatePolish() override;
 
 private:
-    friend class ToolBarLayoutPrivate;
-    const std::unique_ptr<ToolBarLayoutPrivate> d;
+    friend class Tessaryn::Layouts::ToolBarLayoutPrivate;
+    const std::unique_ptr<Tessaryn::Layouts::ToolBarLayoutPrivate> d;
 };
 
 #endif

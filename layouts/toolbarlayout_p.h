@@ -14,6 +14,8 @@
 #include "toolbarlayout.h"
 #include "toolbarlayoutdelegate_p.h"
 
+namespace Tessaryn::Layouts
+{
 class ToolBarLayoutPrivate
 {
 public:
@@ -97,5 +99,7 @@ public:
     // One destruction watch per distinct action, however often it is listed.
     QHash<QObject *, QMetaObject::Connection> destructionWatches;
 };
+
+}
 
 #endif

@@ -5,6 +5,9 @@
 #include "layoutslogging.h"
 #include "toolbarlayout.h"
 
+namespace Tessaryn::Layouts
+{
+
 ToolBarLayoutDelegate::ToolBarLayoutDelegate(ToolBarLayout *layout)
     : m_layoutOwner(layout)
 {
@@ -183,4 +186,6 @@ void ToolBarLayoutDelegate::displayHintChanged()
     }
     m_hints = DisplayHint::DisplayHints::fromInt(m_boundAction->property("displayHint").toInt());
     m_layoutOwner->relayout();
+}
+
 }

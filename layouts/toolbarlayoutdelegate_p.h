@@ -14,6 +14,8 @@
 class QQmlComponent;
 class ToolBarLayout;
 
+namespace Tessaryn::Layouts
+{
 // The two items of one action in a ToolBarLayout: the full item and the
 // icon-only item, of which the layout shows at most one.
 class ToolBarLayoutDelegate : public QObject
@@ -136,5 +138,7 @@ private:
     bool m_fullShown = false;
     bool m_iconShown = false;
 };
+
+}
 
 #endif

@@ -12,6 +12,7 @@
 #include "units.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::Layouts::QmlComponentsPool;
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include "tessaryntestsupport.h"
 
 using namespace Qt::StringLiterals;
+using Tessaryn::Layouts::QmlComponentsPool;
 
 namespace
 {
