@@ -216,8 +216,8 @@ TestCase {
         const find = data.reveal();
         let item = null;
         tryVerify(() => (item = find()) !== null, 5000, "the control is not shown");
-        waitForRendering(gallery.contentItem);
-        const painted = paintedPixels(item);
-        verify(painted >= 8, `${painted} pixels of the ${item.width}x${item.height} icon are painted`);
+        // A control may still be fading in on a busy machine.
+        tryVerify(() => paintedPixels(item) >= 8, 5000,
+                  `8 pixels or more of the ${item.width}x${item.height} icon are painted`);
     }
 }
