@@ -406,8 +406,8 @@ private Q_SLOTS:
         QCOMPARE(lookups.count(lookup), lookups.size());
     }
 
-    // Icons of one name at one size share the theme's image, and so one
-    // texture, instead of each asking the theme again.
+    // Icons of one name at one size show the same image, through one
+    // texture.
     void sharedThemeImages()
     {
         IconScene scene("TextureProbeIcon { width: 32; height: 32; TextureProbeIcon { objectName: \"twin\"; width: 32; height: 32 } }");
