@@ -2,8 +2,10 @@
 
 #include <QBitmap>
 #include <QBrush>
+#include <QCache>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -90,6 +92,104 @@ QSGOpacityNode *appendChild(QSGNode *root, QQuickWindow *window, const QImage &i
 ManagedTextureNode *textureNodeOf(QSGNode *child)
 {
     return static_cast<ManagedTextureNode *>(child->firstChild());
+}
+
+// Images of theme icons by name, shared by every item (GUI thread only):
+// asking the icon theme probes files, and an application shows the same
+// few names again and again. Equal images also share one texture. All is
+// dropped when Qt's icon theme settings or the application palette (which
+// the icon modes are drawn with) change.
+class ThemeImageCache
+{
+public:
+    struct Key {
+        QString name;
+        QSize size;
+        qreal devicePixelRatio;
+        QIcon::Mode mode;
+
+        bool operator==(const Key &other) const
+        {
+            return name == other.name && size == other.size && devicePixelRatio == other.devicePixelRatio && mode == other.mode;
+        }
+    };
+
+    struct Entry {
+        QImage image;
+        // The theme knew the name, whatever the image.
+        bool found = false;
+    };
+
+    static ThemeImageCache &instance()
+    {
+        static ThemeImageCache cache;
+        return cache;
+    }
+
+    template<typename Lookup>
+    Entry entry(const Key &key, Lookup lookup)
+    {
+        Settings now = Settings::current();
+        if (!(now == m_settings)) {
+            m_entries.clear();
+            m_settings = std::move(now);
+        }
+        if (const Entry *cached = m_entries.object(key)) {
+            return *cached;
+        }
+        auto *created = new Entry(lookup());
+        const Entry result = *created;
+        m_entries.insert(key, created, std::max<qsizetype>(1, created->image.sizeInBytes() / 1024));
+        return result;
+    }
+
+private:
+    struct Settings {
+        QString themeName;
+        QString fallbackThemeName;
+        QStringList searchPaths;
+        QStringList fallbackSearchPaths;
+        qint64 palette = 0;
+
+        static Settings current()
+        {
+            return {QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(), QIcon::fallbackSearchPaths(),
+                    QGuiApplication::palette().cacheKey()};
+        }
+
+        bool operator==(const Settings &other) const
+        {
+            return palette == other.palette && themeName == other.themeName && fallbackThemeName == other.fallbackThemeName
+                && searchPaths == other.searchPaths && fallbackSearchPaths == other.fallbackSearchPaths;
+        }
+    };
+
+    // In KiB of image data.
+    QCache<Key, Entry> m_entries{16 * 1024};
+    Settings m_settings;
+};
+
+size_t qHash(const ThemeImageCache::Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.size.width(), key.size.height(), key.devicePixelRatio, int(key.mode));
+}
+
+// Files on disk may change while the icon theme stays: only names and
+// resources are kept.
+bool isCachedName(const QString &name)
+{
+    return !QDir::isAbsolutePath(name) || name.startsWith(u':');
+}
+
+// The themes whose lookup is Qt's own theme lookup, that depends on the
+// name alone; a theme of a platform plugin is asked every time.
+bool usesQtLookup(const PlatformTheme *theme)
+{
+    if (!theme) {
+        return true;
+    }
+    const char *className = theme->metaObject()->className();
+    return qstrcmp(className, "Tessaryn::Platform::BasicTheme") == 0 || theme->metaObject() == &PlatformTheme::staticMetaObject;
 }
 }
 
@@ -447,9 +547,9 @@ QImage Icon::findIcon(const QSize &size)
         if (m_loadFailed || !isReadablePath(source)) {
             m_loadFailed = true;
         } else {
-            const QIcon icon = iconFromTheme(source);
-            if (!icon.isNull()) {
-                result = iconPixmap(icon);
+            const auto [image, found] = themeImage(source);
+            if (found) {
+                result = image;
                 setStatus(Ready);
             }
         }
@@ -676,12 +776,34 @@ QImage Icon::iconPixmap(const QIcon &icon) const
 
 QImage Icon::fallbackImage() const
 {
-    return iconPixmap(QIcon::fromTheme(m_fallback));
+    return qtThemeImage(m_fallback);
 }
 
 QImage Icon::placeholderImage() const
 {
-    return iconPixmap(QIcon::fromTheme(m_placeholder));
+    return qtThemeImage(m_placeholder);
+}
+
+std::pair<QImage, bool> Icon::themeImage(const QString &name) const
+{
+    const auto lookup = [this, &name]() -> ThemeImageCache::Entry {
+        const QIcon icon = iconFromTheme(name);
+        return {iconPixmap(icon), !icon.isNull()};
+    };
+    const ThemeImageCache::Entry entry = usesQtLookup(m_theme) && isCachedName(name)
+        ? ThemeImageCache::instance().entry({name, iconSizeHint(), m_devicePixelRatio, iconMode()}, lookup)
+        : lookup();
+    return {entry.image, entry.found};
+}
+
+QImage Icon::qtThemeImage(const QString &name) const
+{
+    const auto lookup = [this, &name]() -> ThemeImageCache::Entry {
+        const QIcon icon = QIcon::fromTheme(name);
+        return {iconPixmap(icon), !icon.isNull()};
+    };
+    return isCachedName(name) ? ThemeImageCache::instance().entry({name, iconSizeHint(), m_devicePixelRatio, iconMode()}, lookup).image
+                              : lookup().image;
 }
 
 QSize Icon::iconSizeHint() const

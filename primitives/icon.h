@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include <utility>
+
 #include "tessarynprimitives_export.h"
 
 class QNetworkReply;
@@ -132,6 +134,11 @@ private:
     QImage iconPixmap(const QIcon &icon) const;
     QImage fallbackImage() const;
     QImage placeholderImage() const;
+    // The image of a name as the attached theme finds it, and whether it
+    // knew the name; Qt's theme lookup alone for the fallback and the
+    // placeholder. Both are cached by name, size, ratio and icon mode.
+    std::pair<QImage, bool> themeImage(const QString &name) const;
+    QImage qtThemeImage(const QString &name) const;
     QSize iconSizeHint() const;
     QIcon::Mode iconMode() const;
     QColor tintColor() const;

@@ -119,6 +119,13 @@ public:
         return m_textureSize;
     }
 
+    // The texture last shown, to tell shared textures; only compared.
+    const void *texture() const
+    {
+        QMutexLocker locker(&m_textureMutex);
+        return m_texture;
+    }
+
 protected:
     QSGNode *updatePaintNode(QSGNode *node, QQuickItem::UpdatePaintNodeData *data) override
     {
@@ -126,12 +133,14 @@ protected:
         QSGTexture *texture = node ? static_cast<QSGSimpleTextureNode *>(node->lastChild()->firstChild())->texture() : nullptr;
         QMutexLocker locker(&m_textureMutex);
         m_textureSize = texture ? texture->textureSize() : QSize();
+        m_texture = texture;
         return node;
     }
 
 private:
     mutable QMutex m_textureMutex;
     QSize m_textureSize;
+    const void *m_texture = nullptr;
 };
 
 // A synchronous provider of every kind: the image id names a colour, "none"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSGSimpleTextureNode>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -403,6 +404,63 @@ private Q_SLOTS:
         QVERIFY(!lookups.isEmpty());
         QCOMPARE(lookups.first(), lookup);
         QCOMPARE(lookups.count(lookup), lookups.size());
+    }
+
+    // Icons of one name at one size show the same image, through one
+    // texture.
+    void sharedThemeImages()
+    {
+        IconScene scene("TextureProbeIcon { width: 32; height: 32; TextureProbeIcon { objectName: \"twin\"; width: 32; height: 32 } }");
+        QVERIFY(scene.loaded);
+        auto *first = static_cast<TextureProbeIcon *>(scene.icon);
+        auto *twin = first->findChild<TextureProbeIcon *>(u"twin"_s);
+        QVERIFY(twin);
+        first->setSource(u"document-open"_s);
+        twin->setSource(u"document-open"_s);
+        scene.frame();
+        QVERIFY(QQuickTest::qWaitForPolish(twin));
+        scene.frame();
+        QCOMPARE(first->status(), Icon::Ready);
+        QCOMPARE(twin->status(), Icon::Ready);
+        COMPARE_PIXEL(scene.image, 16, 16, Red);
+        QVERIFY(first->texture());
+        QCOMPARE(twin->texture(), first->texture());
+    }
+
+    void iconThemeChange_data()
+    {
+        QTest::addColumn<QString>("themeName");
+        QTest::addColumn<QString>("searchPath");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QColor>("pixel");
+
+        QTest::newRow("theme name") << u"tessaryn-test-blue"_s << u":/icons"_s << int(Icon::Ready) << Blue;
+        QTest::newRow("search paths") << u"tessaryn-test-red"_s << dataPath(u"none"_s) << int(Icon::Error) << QColor(Qt::white);
+    }
+
+    // A change of the icon theme shows at the next polish, also for a name
+    // already shown.
+    void iconThemeChange()
+    {
+        QFETCH(QString, themeName);
+        QFETCH(QString, searchPath);
+
+        QIcon::setThemeName(u"tessaryn-test-red"_s);
+        const auto restore = qScopeGuard(useTestIconTheme);
+        IconScene scene;
+        QVERIFY(scene.loaded);
+        scene.scene.window.setColor(Qt::white);
+        scene.icon->setSource(u"tessaryn-swap"_s);
+        scene.frame();
+        QCOMPARE(scene.icon->status(), Icon::Ready);
+        COMPARE_PIXEL(scene.image, 16, 16, Red);
+
+        QIcon::setThemeSearchPaths({searchPath});
+        QIcon::setThemeName(themeName);
+        scene.icon->polish();
+        scene.frame();
+        QTEST(int(scene.icon->status()), "status");
+        QTEST(scene.image.pixelColor(16, 16), "pixel");
     }
 
     void imageProviders_data()
