@@ -14,7 +14,12 @@ QQC2.ItemDelegate {
     QQC2.ToolTip.delay: Units.toolTipDelay
 
     contentItem: IconTitleSubtitle {
-        icon: icon.fromControlsIcon(delegate.icon)
+        // The icon group follows the delegate's Controls icon group.
+        icon.name: delegate.icon.name
+        icon.source: delegate.icon.source
+        icon.color: delegate.icon.color
+        icon.width: delegate.icon.width
+        icon.height: delegate.icon.height
         title: delegate.text
         subtitle: delegate.subtitle
         selected: delegate.highlighted || delegate.down

@@ -17,8 +17,8 @@ using namespace Tessaryn;
 // Flicks a ListView of 10,000 rows from end to end by a fixed contentY step
 // per frame, and creates 1,000 rows from a Repeater, with three delegates:
 // the framework's SubtitleDelegate (text, subtitle, icon name), a plain
-// Controls ItemDelegate and an ItemDelegate showing two Labels in a
-// ColumnLayout. Prints the median and 95th-percentile frame times and the
+// Controls ItemDelegate and, as its like-for-like peer, an ItemDelegate
+// showing the same icon in an IconImage beside two Labels. Prints the median and 95th-percentile frame times and the
 // creation cost per delegate.
 
 namespace
@@ -38,11 +38,14 @@ const Delegate delegates[] = {
      "SubtitleDelegate { required property int index; width: 400; text: \"Row \" + index; subtitle: \"Subtitle of row \" + index; icon.name: \"document-open\" }"},
     {"ItemDelegate", "",
      "QQC2.ItemDelegate { required property int index; width: 400; text: \"Row \" + index; icon.name: \"document-open\" }"},
-    {"ItemDelegate+2 Labels", "import QtQuick.Layouts\n",
+    {"ItemDelegate+Icon+Labels", "import QtQuick.Controls.impl\nimport QtQuick.Layouts\n",
      "QQC2.ItemDelegate { id: row; required property int index; width: 400; icon.name: \"document-open\"\n"
-     "    contentItem: ColumnLayout { spacing: 0\n"
-     "        QQC2.Label { Layout.fillWidth: true; text: \"Row \" + row.index; elide: Text.ElideRight }\n"
-     "        QQC2.Label { Layout.fillWidth: true; text: \"Subtitle of row \" + row.index; elide: Text.ElideRight; font.pointSize: 8 } } }"},
+     "    contentItem: RowLayout { spacing: row.spacing\n"
+     "        IconImage { name: row.icon.name; color: row.icon.color\n"
+     "            sourceSize.width: row.icon.width; sourceSize.height: row.icon.height }\n"
+     "        ColumnLayout { spacing: 0; Layout.fillWidth: true\n"
+     "            QQC2.Label { Layout.fillWidth: true; text: \"Row \" + row.index; elide: Text.ElideRight }\n"
+     "            QQC2.Label { Layout.fillWidth: true; text: \"Subtitle of row \" + row.index; elide: Text.ElideRight; font.pointSize: 8 } } } }"},
 };
 
 QByteArray header(const Delegate &delegate)

@@ -96,9 +96,13 @@ TestCase {
         compare(content.selected, false)
     }
 
+    function test_iconFollowsControl_data() {
+        return test_variants_data()
+    }
+
     // The content's icon follows the delegate's Controls icon group.
-    function test_iconFollowsControl() {
-        const delegate = create(subtitleDelegate, { subtitle: "Sub" })
+    function test_iconFollowsControl(data) {
+        const delegate = create(data.component, { subtitle: "Sub" })
         const group = delegate.contentItem.icon
         delegate.icon.name = "edit-paste"
         delegate.icon.source = "file:///icon.png"
@@ -111,6 +115,10 @@ TestCase {
         compare(group.width, 40)
         compare(group.height, 41)
         compare(delegate.contentItem.children[0].source, "edit-paste")
+        // The content's own subtitle-dependent size no longer applies.
+        delegate.subtitle = ""
+        compare(group.width, 40)
+        compare(group.height, 41)
     }
 
     function test_zeroIconWidth() {
