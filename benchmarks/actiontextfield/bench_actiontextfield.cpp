@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include "peerbench.h"
 
 using namespace Tessaryn;
@@ -15,10 +13,11 @@ namespace
 constexpr int creations = 5;
 constexpr int cycles = 20;
 
-const QByteArray tessarynScene = R"(
+// The column of fields, FIELD standing for the field of a side.
+const QByteArray scene = R"(
 import QtQuick
 import QtQuick.Controls
-import org.vyx.tessaryn
+IMPORTS
 
 Item {
     id: root
@@ -38,61 +37,41 @@ Item {
         Repeater {
             id: fields
             model: 50
-            ActionTextField {
-                width: root.width
-                placeholderText: "Search"
-                leftActions: Action { icon.name: "edit-find" }
-                rightActions: Action { icon.name: "edit-clear" }
-            }
+            FIELD
         }
     }
 }
 )";
 
-const QByteArray qtScene = R"(
-import QtQuick
-import QtQuick.Controls
+const QByteArray tessarynField = R"(
+ActionTextField {
+    width: root.width
+    placeholderText: "Search"
+    leftActions: Action { icon.name: "edit-find" }
+    rightActions: Action { icon.name: "edit-clear" }
+}
+)";
 
-Item {
-    id: root
-
-    property bool shown: true
-    property bool hidden: true
-
-    function setAll(text) {
-        for (let i = 0; i < fields.count; ++i)
-            fields.itemAt(i).text = text;
+const QByteArray qtField = R"(
+TextField {
+    id: field
+    width: root.width
+    placeholderText: "Search"
+    leftPadding: leftButton.width + 4
+    rightPadding: rightButton.width + 4
+    ToolButton {
+        id: leftButton
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        icon.name: "edit-find"
+        display: AbstractButton.IconOnly
     }
-    function open() { setAll("Some text typed in"); }
-    function close() { setAll(""); }
-
-    Column {
-        width: root.width
-        Repeater {
-            id: fields
-            model: 50
-            TextField {
-                id: field
-                width: root.width
-                placeholderText: "Search"
-                leftPadding: leftButton.width + 4
-                rightPadding: rightButton.width + 4
-                ToolButton {
-                    id: leftButton
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon.name: "edit-find"
-                    display: AbstractButton.IconOnly
-                }
-                ToolButton {
-                    id: rightButton
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon.name: "edit-clear"
-                    display: AbstractButton.IconOnly
-                }
-            }
-        }
+    ToolButton {
+        id: rightButton
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        icon.name: "edit-clear"
+        display: AbstractButton.IconOnly
     }
 }
 )";
@@ -100,9 +79,10 @@ Item {
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
-    Bench::keepMainLibraryLoaded();
-    return Bench::Peers::compare(tessarynScene, qtScene, creations, cycles, "text set and cleared") ? 0 : 1;
+    Bench::Peers::Application app(argc, argv);
+    using Bench::Peers::fill;
+    return Bench::Peers::compare(fill(scene, {{"IMPORTS", "import org.vyx.tessaryn"}, {"FIELD", tessarynField}}),
+                                 fill(scene, {{"IMPORTS", ""}, {"FIELD", qtField}}), creations, cycles, "text set and cleared")
+        ? 0
+        : 1;
 }

@@ -1,18 +1,4 @@
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
-
-#include <algorithm>
-#include <cstdio>
-#include <memory>
-
-#include "benchmarksupport.h"
-#include "units.h"
+#include "peerbench.h"
 
 using namespace Qt::StringLiterals;
 using namespace Tessaryn;
@@ -40,13 +26,7 @@ Dialogs.Dialog {
     title: "Benchmark"
     standardButtons: Dialog.Ok | Dialog.Cancel
     Column {
-        Repeater {
-            model: 20
-            Label {
-                required property int index
-                text: "Row " + index + " of the dialog's content"
-            }
-        }
+        ROWS
     }
 }
 )";
@@ -61,44 +41,14 @@ Dialog {
     anchors.centerIn: parent
     ScrollView {
         Column {
-            Repeater {
-                model: 20
-                Label {
-                    required property int index
-                    text: "Row " + index + " of the dialog's content"
-                }
-            }
+            ROWS
         }
     }
 }
 )";
 
-struct Figures {
-    double createMs = -1;
-    double cycleMs = -1;
-};
-
-// Spins the event loop, one frame after another, until a frame has been
-// swapped with the condition met; false on time-out.
-template<typename Condition>
-bool waitFor(QQuickWindow *window, Condition condition)
-{
-    QEventLoop loop;
-    const auto frames = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (condition()) {
-            loop.quit();
-        } else {
-            window->update();
-        }
-    });
-    QTimer::singleShot(10000, &loop, [&] {
-        loop.exit(1);
-    });
-    window->update();
-    const int result = loop.exec();
-    QObject::disconnect(frames);
-    return result == 0;
-}
+using Bench::Peers::Figures;
+using Bench::Peers::waitFor;
 
 Figures measure(const QByteArray &scene, const char *name)
 {
@@ -175,9 +125,10 @@ Figures measure(const QByteArray &scene, const char *name)
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
+    Bench::Peers::Application app(argc, argv);
+    const QByteArray rows = Bench::Peers::labelRows(20, "dialog's");
+    const QByteArray ourScene = Bench::Peers::fill(tessarynScene, {{"ROWS", rows}});
+    const QByteArray theirScene = Bench::Peers::fill(qtScene, {{"ROWS", rows}});
 
     // Taken in turns, each figure the best of its runs: the machine's other
     // work then weighs on both alike.
@@ -192,7 +143,7 @@ int main(int argc, char *argv[])
         return true;
     };
     for (int run = 0; run < runs; ++run) {
-        if (!keepBest(ours, measure(tessarynScene, "Tessaryn")) || !keepBest(qt, measure(qtScene, "Qt"))) {
+        if (!keepBest(ours, measure(ourScene, "Tessaryn")) || !keepBest(qt, measure(theirScene, "Qt"))) {
             return 1;
         }
     }

@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include "peerbench.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +16,20 @@ namespace
 {
 constexpr int cycles = 20;
 constexpr int runs = 3;
+
+// The page shown, the same in both scenes; Page is Tessaryn's in one,
+// the Controls' in the other.
+const QByteArray dialogPage = R"(
+Component {
+    id: dialogPage
+    Page {
+        title: "Dialog"
+        Column {
+            ROWS
+        }
+    }
+}
+)";
 
 const QByteArray tessarynScene = R"(
 import QtQuick
@@ -39,21 +51,7 @@ ApplicationWindow {
         title: "Start"
     }
 
-    Component {
-        id: dialogPage
-        Page {
-            title: "Dialog"
-            Column {
-                Repeater {
-                    model: 20
-                    QQC2.Label {
-                        required property int index
-                        text: "Row " + index + " of the dialog's content"
-                    }
-                }
-            }
-        }
-    }
+    DIALOG_PAGE
 }
 )";
 
@@ -79,21 +77,7 @@ ApplicationWindow {
         }
     }
 
-    Component {
-        id: dialogPage
-        Page {
-            title: "Dialog"
-            Column {
-                Repeater {
-                    model: 20
-                    Label {
-                        required property int index
-                        text: "Row " + index + " of the dialog's content"
-                    }
-                }
-            }
-        }
-    }
+    DIALOG_PAGE
 }
 )";
 
@@ -120,11 +104,11 @@ double measure(const QByteArray &qml, const char *name, int width, QString *path
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
-    Bench::keepMainLibraryLoaded();
+    Bench::Peers::Application app(argc, argv);
 
+    using Bench::Peers::fill;
+    const QByteArray ourScene = fill(tessarynScene, {{"DIALOG_PAGE", dialogPage}, {"ROWS", Bench::Peers::labelRows(20, "dialog's", "QQC2.Label")}});
+    const QByteArray theirScene = fill(qtScene, {{"DIALOG_PAGE", dialogPage}, {"ROWS", Bench::Peers::labelRows(20, "dialog's")}});
     std::printf("best of %d runs of %d cycles\n", runs, cycles);
     Bench::Peers::printHeader();
     for (int width : {1000, 600}) {
@@ -132,8 +116,8 @@ int main(int argc, char *argv[])
         double qt = -1;
         QString path;
         for (int run = 0; run < runs; ++run) {
-            const double a = measure(tessarynScene, "Tessaryn", width, &path);
-            const double b = measure(qtScene, "Qt", width, nullptr);
+            const double a = measure(ourScene, "Tessaryn", width, &path);
+            const double b = measure(theirScene, "Qt", width, nullptr);
             if (a < 0 || b < 0) {
                 return 1;
             }

@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include "peerbench.h"
 
 using namespace Tessaryn;
@@ -99,9 +97,6 @@ QByteArray withActions(QByteArray scene)
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
-    Bench::keepMainLibraryLoaded();
+    Bench::Peers::Application app(argc, argv);
     return Bench::Peers::compare(withActions(tessarynScene), qtScene, creations, cycles) ? 0 : 1;
 }

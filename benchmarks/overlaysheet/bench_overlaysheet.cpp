@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include "peerbench.h"
 
 using namespace Tessaryn;
@@ -13,10 +11,11 @@ namespace
 constexpr int creations = 20;
 constexpr int cycles = 20;
 
-const QByteArray tessarynScene = R"(
+// SHEET stands for the sheet of a side, ROWS for its labels.
+const QByteArray scene = R"(
 import QtQuick
 import QtQuick.Controls
-import org.vyx.tessaryn
+IMPORTS
 
 Item {
     id: root
@@ -27,55 +26,34 @@ Item {
     function open() { sheet.open(); }
     function close() { sheet.close(); }
 
-    OverlaySheet {
-        id: sheet
-        parent: root
-        title: "Benchmark"
-        Column {
-            Repeater {
-                model: 20
-                Label {
-                    required property int index
-                    text: "Row " + index + " of the sheet's content"
-                }
-            }
-        }
+    SHEET
+}
+)";
+
+const QByteArray tessarynSheet = R"(
+OverlaySheet {
+    id: sheet
+    parent: root
+    title: "Benchmark"
+    Column {
+        ROWS
     }
 }
 )";
 
-const QByteArray qtScene = R"(
-import QtQuick
-import QtQuick.Controls
-
-Item {
-    id: root
-
-    readonly property bool shown: sheet.opened
-    readonly property bool hidden: !sheet.visible
-
-    function open() { sheet.open(); }
-    function close() { sheet.close(); }
-
-    Popup {
-        id: sheet
-        parent: root
-        modal: true
-        anchors.centerIn: parent
-        width: Math.min(root.width, 600)
-        Column {
-            Label {
-                text: "Benchmark"
-                font.pointSize: 16
-            }
-            Repeater {
-                model: 20
-                Label {
-                    required property int index
-                    text: "Row " + index + " of the sheet's content"
-                }
-            }
+const QByteArray qtSheet = R"(
+Popup {
+    id: sheet
+    parent: root
+    modal: true
+    anchors.centerIn: parent
+    width: Math.min(root.width, 600)
+    Column {
+        Label {
+            text: "Benchmark"
+            font.pointSize: 16
         }
+        ROWS
     }
 }
 )";
@@ -83,9 +61,11 @@ Item {
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
-    Bench::keepMainLibraryLoaded();
-    return Bench::Peers::compare(tessarynScene, qtScene, creations, cycles) ? 0 : 1;
+    Bench::Peers::Application app(argc, argv);
+    using Bench::Peers::fill;
+    const QByteArray rows = Bench::Peers::labelRows(20, "sheet's");
+    return Bench::Peers::compare(fill(scene, {{"IMPORTS", "import org.vyx.tessaryn"}, {"SHEET", tessarynSheet}, {"ROWS", rows}}),
+                                 fill(scene, {{"IMPORTS", ""}, {"SHEET", qtSheet}, {"ROWS", rows}}), creations, cycles)
+        ? 0
+        : 1;
 }

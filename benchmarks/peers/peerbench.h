@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,13 +18,60 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "benchmarksupport.h"
 #include "units.h"
 
 namespace Tessaryn::Bench::Peers
 {
+
+// The application of a benchmark: frames unpaced, the Basic style unless
+// the environment names another, and the main library kept loaded.
+class Application : public QGuiApplication
+{
+public:
+    Application(int &argc, char **argv)
+        : QGuiApplication(prepared(argc), argv)
+    {
+        keepMainLibraryLoaded();
+    }
+
+private:
+    static int &prepared(int &argc)
+    {
+        renderUnpaced();
+        useBasicStyleByDefault();
+        return argc;
+    }
+};
+
+// The scene with each placeholder, in turn, replaced by its QML.
+inline QByteArray fill(QByteArray scene, std::initializer_list<std::pair<const char *, QByteArray>> parts)
+{
+    for (const auto &[placeholder, qml] : parts) {
+        scene.replace(placeholder, qml);
+    }
+    return scene;
+}
+
+// A Repeater of count labels of the type, each reading "Row N of the
+// whose content".
+inline QByteArray labelRows(int count, const char *whose, const char *type = "Label")
+{
+    return QByteArray(R"(Repeater {
+    model: COUNT
+    TYPE {
+        required property int index
+        text: "Row " + index + " of the WHOSE content"
+    }
+})")
+        .replace("COUNT", QByteArray::number(count))
+        .replace("TYPE", type)
+        .replace("WHOSE", whose);
+}
 
 // Spins the event loop, one frame after another, until a frame has been
 // swapped with the condition met; false on time-out.

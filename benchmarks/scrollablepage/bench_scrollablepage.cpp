@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include "peerbench.h"
 
 using namespace Tessaryn;
@@ -29,13 +27,7 @@ Item {
         anchors.fill: parent
         title: "Benchmark"
         Column {
-            Repeater {
-                model: 200
-                Label {
-                    required property int index
-                    text: "Row " + index + " of the page's content"
-                }
-            }
+            ROWS
         }
     }
 }
@@ -62,13 +54,7 @@ Item {
             id: view
             anchors.fill: parent
             Column {
-                Repeater {
-                    model: 200
-                    Label {
-                        required property int index
-                        text: "Row " + index + " of the page's content"
-                    }
-                }
+                ROWS
             }
         }
     }
@@ -111,15 +97,15 @@ std::vector<double> scroll(const QByteArray &qml, const char *name)
 
 int main(int argc, char *argv[])
 {
-    Bench::renderUnpaced();
-    Bench::useBasicStyleByDefault();
-    QGuiApplication app(argc, argv);
-    Bench::keepMainLibraryLoaded();
-    if (!Bench::Peers::compare(tessarynScene, qtScene, creations, 0)) {
+    Bench::Peers::Application app(argc, argv);
+    const QByteArray rows = Bench::Peers::labelRows(200, "page's");
+    const QByteArray ourScene = Bench::Peers::fill(tessarynScene, {{"ROWS", rows}});
+    const QByteArray theirScene = Bench::Peers::fill(qtScene, {{"ROWS", rows}});
+    if (!Bench::Peers::compare(ourScene, theirScene, creations, 0)) {
         return 1;
     }
-    const auto ours = Bench::meanAndWorst(scroll(tessarynScene, "Tessaryn"));
-    const auto qt = Bench::meanAndWorst(scroll(qtScene, "Qt"));
+    const auto ours = Bench::meanAndWorst(scroll(ourScene, "Tessaryn"));
+    const auto qt = Bench::meanAndWorst(scroll(theirScene, "Qt"));
     if (ours.frames == 0 || qt.frames == 0) {
         return 1;
     }
