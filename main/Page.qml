@@ -65,11 +65,9 @@ QQC2.Page {
 
     onParentChanged: followPlacement()
     // A page the row let go follows it no longer, even while it waits for
-    // its deletion inside the row.
+    // its deletion inside the row. A row it enters marks it if current.
     ColumnView.onViewChanged: {
-        if (!ColumnView.view) {
-            globalToolBar.currentInRow = false;
-        }
+        globalToolBar.currentInRow = false;
         followPlacement();
     }
 

@@ -271,7 +271,8 @@ T.Control {
         property Item marked: null
 
         function mark(page: Item, current: bool): void {
-            const header = page.ColumnView?.globalHeader;
+            const attached = page.ColumnView;
+            const header = attached ? attached.globalHeader : null;
             if (header && "currentInRow" in header) {
                 header.currentInRow = current; // qmllint disable missing-property
             }
@@ -283,9 +284,8 @@ T.Control {
             if (page === marked) {
                 return;
             }
-            // A page another row took is that row's to mark.
-            const view = marked?.ColumnView?.view ?? null;
-            if (marked && (!view || view === columnView)) {
+            // A page that left unmarks itself.
+            if (marked && columnView.containsItem(marked)) {
                 mark(marked, false);
             }
             marked = page;
