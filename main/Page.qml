@@ -21,7 +21,12 @@ QQC2.Page {
             // layer stack the base layer. Without them no layer covers it.
             const layer = view.parent;
             const layers = layer?.parent;
-            return ColumnView.index === view.currentIndex && (!layers || layers.currentItem === layer);
+            // A row marks its current page itself: the pages need not all
+            // follow its current index.
+            const current = view.__pageRow // qmllint disable missing-property
+                ? globalToolBar.currentInRow
+                : ColumnView.index === view.currentIndex;
+            return current && (!layers || layers.currentItem === layer);
         }
         if (parent instanceof T.StackView) {
             return (parent as T.StackView).currentItem === root;
@@ -60,8 +65,11 @@ QQC2.Page {
 
     onParentChanged: followPlacement()
     // A page the row let go follows it no longer, even while it waits for
-    // its deletion inside the row.
-    ColumnView.onViewChanged: followPlacement()
+    // its deletion inside the row. A row it enters marks it if current.
+    ColumnView.onViewChanged: {
+        globalToolBar.currentInRow = false;
+        followPlacement();
+    }
 
     // Finds the row or stack the page is in, if any.
     function followPlacement(): void {
@@ -119,6 +127,8 @@ QQC2.Page {
         property T.StackView stack
         // Set once a row has been found: style changes then reload the header.
         property bool followsStyle: false
+        // Whether the page is its row's current one; kept by the row.
+        property bool currentInRow: false
 
         readonly property bool headerStyle: root.globalToolBarStyle === ApplicationHeaderStyle.ToolBar
                                             || root.globalToolBarStyle === ApplicationHeaderStyle.Titles
@@ -140,12 +150,7 @@ QQC2.Page {
                 setSource(url, {
                     pageRow: Qt.binding(() => globalToolBar.row),
                     page: root,
-                    current: Qt.binding(() => {
-                        if (!globalToolBar.row || globalToolBar.stack) {
-                            return true;
-                        }
-                        return globalToolBar.row.currentIndex === root.ColumnView.index;
-                    })
+                    current: Qt.binding(() => !globalToolBar.row || !!globalToolBar.stack || globalToolBar.currentInRow)
                 });
             }
         }

@@ -263,6 +263,38 @@ T.Control {
         }
     }
 
+    // Marks the page at the current index as current and unmarks the one
+    // before: a change of the current index costs two pages, not every page.
+    QtObject {
+        id: currentPageMark
+
+        property Item marked: null
+
+        function mark(page: Item, current: bool): void {
+            const attached = page.ColumnView;
+            const header = attached ? attached.globalHeader : null;
+            if (header && "currentInRow" in header) {
+                header.currentInRow = current; // qmllint disable missing-property
+            }
+        }
+
+        function follow(): void {
+            const index = columnView.currentIndex;
+            const page = index >= 0 && index < columnView.count ? columnView.contentChildren[index] : null;
+            if (page === marked) {
+                return;
+            }
+            // A page that left unmarks itself.
+            if (marked && columnView.containsItem(marked)) {
+                mark(marked, false);
+            }
+            marked = page;
+            if (page) {
+                mark(page, true);
+            }
+        }
+    }
+
     PR.PageFactory {
         id: pageFactory
 
@@ -366,6 +398,9 @@ T.Control {
                 // The pages start below the breadcrumb.
                 topPadding: globalToolBarUI.toolBar?.breadcrumbVisible ? globalToolBarUI.height : 0
 
+                onCurrentIndexChanged: currentPageMark.follow()
+                onCurrentItemChanged: currentPageMark.follow()
+                onContentChildrenChanged: currentPageMark.follow()
                 onItemInserted: (position, item) => root.pageInserted(position, item)
                 onItemRemoved: item => root.pageRemoved(item)
                 onVisibleItemsChanged: {

@@ -342,4 +342,83 @@ TestCase {
         const ratio = manyTime / fewTime
         verify(ratio < 3, `scrolls at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
     }
+
+    // Whatever moves the pages, the page at the current index is the one
+    // current, for itself and for its header, and a page another row took
+    // is current only there.
+    function test_currentPageFollowsEveryChange_data() {
+        return [
+            { tag: "insertPage before the current", run: row => row.insertPage(1, pageComponent) },
+            { tag: "removePage of the current", run: row => row.removePage(row.currentItem) },
+            { tag: "removePage before the current", run: row => row.removePage(row.get(0)) },
+            { tag: "movePage of the current", run: row => row.movePage(3, 0) },
+            { tag: "movePage over the current", run: row => row.movePage(0, 3) },
+            { tag: "replace", run: row => row.replace(pageComponent) },
+            { tag: "pop", run: row => row.pop() },
+            { tag: "clear and push", run: row => { row.clear(); row.push(pageComponent) } },
+            { tag: "push the other row's current", run: (row, other) => row.push(other.currentItem) },
+            { tag: "currentIndex -1", run: row => { row.columnView.currentIndex = -1 } },
+        ]
+    }
+
+    function test_currentPageFollowsEveryChange(data) {
+        Harness.setDesktop()
+        const rows = [makeRow(), makeRow()]
+        for (const row of rows) {
+            row.globalToolBar.style = ApplicationHeaderStyle.ToolBar
+            for (let i = 0; i < 4; ++i) {
+                row.push(pageComponent)
+            }
+        }
+        data.run(rows[0], rows[1])
+        for (const row of rows) {
+            for (let i = 0; i < row.depth; ++i) {
+                const page = row.get(i)
+                compare(page.isCurrentPage, i === row.currentIndex, `isCurrentPage of page ${i}`)
+                compare(page.globalToolBarItem.current, i === row.currentIndex, `current of page ${i}`)
+            }
+        }
+    }
+
+    // A change of the current index of a row of many pages costs what the
+    // page that stops and the page that becomes current cost: the other
+    // pages do not follow it. A cost per page grows 4 times for 4 times
+    // the pages. Without headers, so that only the pages count.
+    function test_currentIndexCostsTwoPages() {
+        Harness.setDesktop()
+        function switchTime(count) {
+            const row = makeRow()
+            row.globalToolBar.style = ApplicationHeaderStyle.None
+            for (let i = 0; i < count; ++i) {
+                row.push(pageComponent)
+            }
+            const last = row.lastItem
+            const before = row.get(count - 2)
+            gc()
+            let elapsed = Infinity
+            for (let round = 0; round < 5; ++round) {
+                const start = Date.now()
+                for (let i = 0; i < 20; ++i) {
+                    row.currentIndex = count - 1 - (i % 2)
+                }
+                elapsed = Math.min(elapsed, Date.now() - start)
+            }
+            compare(row.currentIndex, count - 2)
+            for (const page of [row.get(0), before, last]) {
+                compare(page.isCurrentPage, page === before, `isCurrentPage of page ${page.ColumnView.index}`)
+            }
+            row.clear()
+            row.destroy()
+            wait(0)
+            return elapsed
+        }
+        switchTime(10)
+        const few = 200
+        const many = 800
+        // A floor, so that a busy machine does not fail a fast build.
+        const fewTime = Math.max(20, switchTime(few))
+        const manyTime = switchTime(many)
+        const ratio = manyTime / fewTime
+        verify(ratio < 2.5, `current index changes at ${few} pages took ${fewTime} ms, at ${many} ${manyTime} ms`)
+    }
 }
