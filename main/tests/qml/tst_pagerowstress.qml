@@ -123,6 +123,41 @@ TestCase {
         compare(rowA.depth, 0)
     }
 
+    // The same with headers: the page's header and the separators of its
+    // column follow it into the other row without an error.
+    Component {
+        id: windowComponent
+        ApplicationWindow {
+            width: 800
+            height: 300
+            visible: true
+            pageStack.globalToolBar.style: ApplicationHeaderStyle.ToolBar
+            pageStack.columnView.scrollDuration: 0
+        }
+    }
+
+    function test_headedPageMovesBetweenRows() {
+        const windowA = createTemporaryObject(windowComponent, testCase)
+        const windowB = createTemporaryObject(windowComponent, testCase)
+        const rowA = windowA.pageStack
+        const rowB = windowB.pageStack
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const first = rowA.push(pageComponent, { title: "First" })
+        const page = pageComponent.createObject(holder, { title: "Moving" })
+        compare(rowA.push(page), page)
+        tryVerify(() => page.globalToolBarItem !== null)
+        waitForRendering(rowA)
+
+        compare(rowB.push(page), page)
+        checkRow(rowA, [first], "pushed into B")
+        checkRow(rowB, [page], "pushed into B")
+        tryVerify(() => page.globalToolBarItem !== null)
+        waitForRendering(rowB)
+        rowB.clear()
+        wait(0)
+        verify(page.parent === holder)
+    }
+
     // A page a row made goes with the last row that held it, and the first
     // row forgets it.
     function test_pageMadeByARowMoves() {
