@@ -17,8 +17,8 @@ using namespace Tessaryn;
 // with a theme, a plain Image of the same files. Once with no icon theme
 // (every name missing), once with an installed one: the first theme found
 // in the icon search paths and the icons folders of the XDG data folders
-// (those of TESSARYN_BENCH_ICON_PATHS first, separated by ':'), Breeze or
-// Adwaita preferred; without one that case is
+// (those of TESSARYN_BENCH_ICON_PATHS first, separated by ':'), Adwaita
+// preferred; without one that case is
 // skipped with a message (see install-icon-theme). Scalable themes need
 // Qt's SVG image and icon engine plugins.
 
@@ -121,7 +121,7 @@ QString findTheme()
             if (theme == "hicolor"_L1 || theme == "locolor"_L1 || !QFileInfo::exists(dir.filePath(theme + u"/index.theme"_s))) {
                 continue;
             }
-            if (theme.compare("breeze"_L1, Qt::CaseInsensitive) == 0 || theme == "Adwaita"_L1) {
+            if (theme == "Adwaita"_L1) {
                 return dir.filePath(theme);
             }
             if (found.isEmpty()) {
