@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import org.vyx.tessaryn.testsupport
 
 // A test case that stands in for an application shell: the drawers created
 // in it find `shell` through applicationWindow().

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import org.vyx.tessaryn.testsupport
 
 // A test case that keeps what make() creates until the test has run, then
 // destroys it before the harness puts its settings back.
