@@ -15,11 +15,11 @@ TestCase {
     }
     readonly property int dragDistance: 10
 
-    function applicationWindow() {
+    function applicationWindow(): StandInShell {
         return shell;
     }
 
-    function init() {
+    function init(): void {
         failOnWarning(/.?/);
         Harness.useShortDurations(1);
         Harness.setStartDragDistance(dragDistance);
@@ -33,10 +33,10 @@ TestCase {
     }
 
     // What a test file adds to init().
-    function prepare() {
+    function prepare(): void {
     }
 
-    function cleanup() {
+    function cleanup(): void {
         Harness.reset();
     }
 

@@ -20,7 +20,8 @@ QtObject {
         property list<Item> columns
 
         function itemAt(x: real, y: real): Item {
-            for (const column of columns) {
+            for (let i = 0; i < columns.length; ++i) {
+                const column = columns[i];
                 if (x >= column.x && x < column.x + column.width) {
                     return column;
                 }

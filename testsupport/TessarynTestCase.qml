@@ -8,16 +8,16 @@ TestCase {
     property list<QtObject> created
 
     // An object of component, destroyed after the test.
-    function make(component, properties, parent) {
+    function make(component: Component, properties: var, parent: QtObject): QtObject {
         const object = component.createObject(parent ?? null, properties ?? {});
         verify(object);
         created.push(object);
         return object;
     }
 
-    function cleanup() {
-        for (const object of created) {
-            object.destroy();
+    function cleanup(): void {
+        for (let i = 0; i < created.length; ++i) {
+            created[i].destroy();
         }
         created = [];
         wait(0);

@@ -1,14 +1,16 @@
 pragma Singleton
 
-import QtQml
+import QtQuick
 import QtQuick.Templates as T
 
 // Helpers that the Qt Quick test suites share.
 QtObject {
     // The first item below root, depth first, for which test is true;
     // root itself is not tried.
-    function findItem(root, test) {
-        for (const child of root.children) {
+    function findItem(root: Item, test: var): Item {
+        const children = root.children;
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
             if (test(child)) {
                 return child;
             }
@@ -21,10 +23,12 @@ QtObject {
     }
 
     // The tool tip among object's data, or null.
-    function toolTipOf(object) {
-        for (const child of object.data) {
-            if (child instanceof T.ToolTip) {
-                return child;
+    function toolTipOf(object: Item): T.ToolTip {
+        const data = object.data;
+        for (let i = 0; i < data.length; ++i) {
+            const toolTip = data[i] as T.ToolTip;
+            if (toolTip) {
+                return toolTip;
             }
         }
         return null;

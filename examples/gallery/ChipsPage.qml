@@ -28,8 +28,9 @@ Page {
 
         function fill(): void {
             clear();
-            for (const tag of ["holiday", "beach", "family", "summer", "sunset"]) {
-                append({ tag: tag });
+            const tags = ["holiday", "beach", "family", "summer", "sunset"];
+            for (let i = 0; i < tags.length; ++i) {
+                append({ tag: tags[i] });
             }
         }
 

@@ -18,9 +18,10 @@ Page {
             text: "Show every message"
             icon.name: "view-refresh"
             onTriggered: {
-                for (const message of [information, positive, warning, error]) {
-                    message.visible = true;
-                }
+                information.visible = true;
+                positive.visible = true;
+                warning.visible = true;
+                error.visible = true;
             }
         }
     ]

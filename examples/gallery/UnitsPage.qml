@@ -26,16 +26,19 @@ Page {
                 model: [Units.iconSizes.small, Units.iconSizes.smallMedium, Units.iconSizes.medium,
                         Units.iconSizes.large, Units.iconSizes.huge]
                 delegate: Column {
+                    id: sizeSample
+
                     required property int modelData
+
                     spacing: Units.smallSpacing
                     Rectangle {
-                        width: parent.modelData
-                        height: parent.modelData
+                        width: sizeSample.modelData
+                        height: sizeSample.modelData
                         radius: Units.cornerRadius
                         color: "#3daee9"
                     }
                     Text {
-                        text: parent.modelData
+                        text: sizeSample.modelData
                         color: "#6e6e6e"
                     }
                 }

@@ -60,16 +60,7 @@ TestCase {
     }
 
     function findItem(item, predicate) {
-        for (const child of item.children) {
-            if (child.visible && child.width > 0 && predicate(child)) {
-                return child;
-            }
-            const found = findItem(child, predicate);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return TestKit.findItem(item, child => child.visible && child.width > 0 && predicate(child));
     }
 
     function iconNamed(name) {

@@ -39,25 +39,12 @@ TestCase {
         return dialog;
     }
 
-    function findChild(item, test) {
-        for (const child of item.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findChild(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     function closeIcon(dialog) {
-        return findChild(dialog.header, child => child instanceof Icon);
+        return TestKit.findItem(dialog.header, child => child instanceof Icon);
     }
 
     function heading(dialog) {
-        return findChild(dialog.header, child => child instanceof Heading);
+        return TestKit.findItem(dialog.header, child => child instanceof Heading);
     }
 
     function test_settings() {

@@ -57,20 +57,7 @@ TestCase {
     }
 
     function findChild(item, pred) {
-        if (!item) {
-            return null;
-        }
-        if (pred(item)) {
-            return item;
-        }
-        const kids = item.children;
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findChild(kids[i], pred);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
+        return item && (pred(item) ? item : TestKit.findItem(item, pred));
     }
 
     function iconOf(message) {

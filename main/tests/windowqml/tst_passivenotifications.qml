@@ -42,25 +42,12 @@ TestCase {
         return window;
     }
 
-    function findChild(item, test) {
-        for (const child of item.children) {
-            if (test(child)) {
-                return child;
-            }
-            const found = findChild(child, test);
-            if (found) {
-                return found;
-            }
-        }
-        return null;
-    }
-
     function manager(window) {
-        return findChild(window.contentItem, child => child.maximumNotificationCount !== undefined);
+        return TestKit.findItem(window.contentItem, child => child.maximumNotificationCount !== undefined);
     }
 
     function listOf(window) {
-        return findChild(manager(window), child => child instanceof ListView);
+        return TestKit.findItem(manager(window), child => child instanceof ListView);
     }
 
     // The box of the notification at index, oldest first, once it has
@@ -84,11 +71,11 @@ TestCase {
     }
 
     function buttonOf(box) {
-        return findChild(box, child => child instanceof QQC2.Button);
+        return TestKit.findItem(box, child => child instanceof QQC2.Button);
     }
 
     function labelOf(box) {
-        return findChild(box, child => child instanceof QQC2.Label);
+        return TestKit.findItem(box, child => child instanceof QQC2.Label);
     }
 
     function test_timeout_data() {
