@@ -50,6 +50,10 @@ Item {
 
     property Item background
 
+    // Set by a header that shows its page's actions as a tool bar: a header
+    // above it then treats it as the page's own tool bar.
+    property bool __isToolBar: false
+
     function _placeBackground(): void {
         if (!background) {
             return;

@@ -17,6 +17,9 @@ AbstractPageHeader {
     implicitWidth: layout.implicitWidth + Units.smallSpacing * 2
     implicitHeight: Math.max(titleLoader.implicitHeight, toolBar.implicitHeight) + Units.smallSpacing * 2
 
+    // A header above it treats it as the page's tool bar.
+    __isToolBar: true
+
     onPageChanged: __syncActions()
 
     Connections {
