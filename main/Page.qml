@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // A page of a page row or of its layers: its title goes into a header and
 // its actions into a header or a footer, in the style the row asks for.
@@ -40,7 +40,7 @@ QQC2.Page {
         anchors.fill: parent
         anchors.topMargin: globalToolBar.height
     }
-    property P.ActionIconGroup icon: P.ActionIconGroup {}
+    property Private.ActionIconGroup icon: Private.ActionIconGroup {}
     property var progress: undefined
     property Component titleDelegate: defaultTitleDelegate
     readonly property Item globalToolBarItem: globalToolBar.item as Item
@@ -107,7 +107,7 @@ QQC2.Page {
     Component {
         id: defaultTitleDelegate
 
-        P.DefaultPageTitleDelegate {
+        Private.DefaultPageTitleDelegate {
             text: root.title
         }
     }

@@ -44,7 +44,8 @@ QQC2.ToolButton {
             if (view.currentIndex > 0) {
                 return true;
             }
-            return mirrored ? view.contentWidth - view.width < view.contentX : view.contentX > 0;
+            const x = view.contentX;
+            return mirrored ? view.contentWidth - view.width < x : x > 0;
         }
         return false;
     }
