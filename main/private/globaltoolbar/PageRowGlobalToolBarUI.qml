@@ -70,10 +70,11 @@ AbstractApplicationHeader {
 
     // A drawer that stops being a menu takes its open menu with it.
     Connections {
-        target: menuButton.__drawer as GlobalDrawer
+        target: menuButton.__drawer
+        ignoreUnknownSignals: true
 
         function onIsMenuChanged(): void {
-            if (!(menuButton.__drawer as GlobalDrawer).isMenu && menuButton.menu) {
+            if (!menuButton.__drawer.isMenu && menuButton.menu) {
                 (menuButton.menu as QQC2.Menu).dismiss();
             }
         }
