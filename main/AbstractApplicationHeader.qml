@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
-import "templates" as TP
+import org.vyx.tessaryn.templates as Templates
+import "private" as Private
 
 // A header in the header colours with a shadow below it. A page that shows
 // a tool bar of its own right under it gets no shadow between the two.
-TP.AbstractApplicationHeader {
+Templates.AbstractApplicationHeader {
     id: header
 
     Theme.inherit: false
@@ -27,8 +30,15 @@ TP.AbstractApplicationHeader {
             }
         }
 
-        P.EdgeShadow {
+        Private.EdgeShadow {
             id: shadow
+
+            // A Qt Quick Controls tool bar, an action tool bar or the page
+            // header of the ToolBar style.
+            readonly property Item pageHeader: header.page?.header ?? null
+            readonly property bool pageHeaderIsToolBar: (pageHeader as T.ToolBar) !== null
+                                                        || (pageHeader as ActionToolBar) !== null
+                                                        || ((pageHeader as Templates.AbstractApplicationHeader)?.__isToolBar ?? false)
 
             anchors {
                 left: parent.left
@@ -37,7 +47,7 @@ TP.AbstractApplicationHeader {
             }
             edge: Qt.TopEdge
             visible: header.separatorVisible
-            opacity: !header.page || !header.page.header || !String(header.page.header).includes("ToolBar") ? 1 : 0
+            opacity: pageHeaderIsToolBar ? 0 : 1
 
             Behavior on opacity {
                 NumberAnimation {

@@ -14,8 +14,9 @@ QQC2.ToolBar {
     property list<T.Action> actions
 
     readonly property list<T.Action> visibleActions: actions.filter(action => {
-        if (action instanceof Action) {
-            return action.visible;
+        const ownAction = action as Action;
+        if (ownAction) {
+            return ownAction.visible;
         }
         return action !== null;
     })
@@ -35,12 +36,13 @@ QQC2.ToolBar {
     property real buttonWidth: {
         const rowWidth = rowLayout.width;
         const minimumWidth = rowLayout.height * 0.75;
+        const rowButtons = internal.buttons;
         let buttons = 0;
-        for (const button of internal.buttons) {
+        for (let i = 0; i < rowButtons.length; ++i) {
             if (!(rowWidth / buttons >= minimumWidth)) {
                 break;
             }
-            if (button?.visible) {
+            if (rowButtons[i]?.visible) {
                 ++buttons;
             }
         }
@@ -134,7 +136,8 @@ QQC2.ToolBar {
         readonly property real implicitRowWidth: {
             let total = 0;
             let shown = 0;
-            for (const button of buttons) {
+            for (let i = 0; i < buttons.length; ++i) {
+                const button = buttons[i] as T.AbstractButton;
                 if (button.visible) {
                     total += button.implicitWidth;
                     ++shown;
@@ -143,7 +146,7 @@ QQC2.ToolBar {
             return Math.ceil(Math.min(total + Math.max(0, shown - 1) * root.spacing, root.maximumContentWidth));
         }
 
-        function rebuildTabs() {
+        function rebuildTabs(): void {
             if (!completed) {
                 return;
             }
@@ -154,16 +157,18 @@ QQC2.ToolBar {
             rowLayout.forceLayout();
         }
 
-        function walkRow() {
+        function walkRow(): void {
             if (rebuilding) {
                 return;
             }
             const rowButtons = [];
             const rowIndexes = new Map();
-            for (const child of rowLayout.children) {
-                if (child instanceof T.AbstractButton) {
-                    rowIndexes.set(child, rowButtons.length);
-                    rowButtons.push(child);
+            const children = rowLayout.children;
+            for (let i = 0; i < children.length; ++i) {
+                const button = children[i] as T.AbstractButton;
+                if (button) {
+                    rowIndexes.set(button, rowButtons.length);
+                    rowButtons.push(button);
                 }
             }
             // The indexes first: the group reads them as it takes the buttons.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -20,23 +22,18 @@ T.TabButton {
         if (indexes instanceof Map) {
             return indexes.get(control) ?? -1;
         }
+        const children = (parentItem as Item).children;
         let index = 0;
-        for (const child of parentItem.children) {
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
             if (child === control) {
                 return index;
             }
-            if (child instanceof T.AbstractButton) {
+            if ((child as T.AbstractButton) !== null) {
                 ++index;
             }
         }
         return -1;
-    }
-
-    QtObject {
-        id: internal
-
-        // Untyped, for the indexes of a tab bar's row.
-        readonly property var parentItem: control.parent
     }
 
     readonly property color __foregroundColor: Theme.textColor
@@ -198,5 +195,12 @@ T.TabButton {
                 }
             }
         }
+    }
+
+    QtObject {
+        id: internal
+
+        // Untyped, for the indexes of a tab bar's row.
+        readonly property var parentItem: control.parent
     }
 }

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // A page of a page row or of its layers: its title goes into a header and
 // its actions into a header or a footer, in the style the row asks for.
@@ -23,13 +23,14 @@ QQC2.Page {
             const layers = layer?.parent;
             // A row marks its current page itself: the pages need not all
             // follow its current index.
-            const current = view.__pageRow // qmllint disable missing-property
+            const current = globalToolBar.row
                 ? globalToolBar.currentInRow
                 : ColumnView.index === view.currentIndex;
             return current && (!layers || layers.currentItem === layer);
         }
-        if (parent instanceof T.StackView) {
-            return (parent as T.StackView).currentItem === root;
+        const stack = parent as T.StackView;
+        if (stack) {
+            return stack.currentItem === root;
         }
         return true;
     }
@@ -39,7 +40,7 @@ QQC2.Page {
         anchors.fill: parent
         anchors.topMargin: globalToolBar.height
     }
-    property P.ActionIconGroup icon: P.ActionIconGroup {}
+    property Private.ActionIconGroup icon: Private.ActionIconGroup {}
     property var progress: undefined
     property Component titleDelegate: defaultTitleDelegate
     readonly property Item globalToolBarItem: globalToolBar.item as Item
@@ -54,6 +55,30 @@ QQC2.Page {
     }
 
     signal backRequested(var event)
+
+    // Finds the row or stack the page is in, if any.
+    function followPlacement(): void {
+        // Worked out first and set together: passing through no row would
+        // drop the header and load it anew.
+        let row = null;
+        let stack = null;
+        const view = ColumnView.view;
+        if (view) {
+            // The row's view carries the row, in a property declared by the
+            // row: the one place a page looks its row up.
+            row = view.__pageRow as PageRow; // qmllint disable missing-property
+        }
+        if (T.StackView.view) {
+            stack = T.StackView.view;
+            row = stack.parent as PageRow;
+        }
+        globalToolBar.stack = stack;
+        globalToolBar.row = row;
+        if (row) {
+            globalToolBar.followsStyle = true;
+            globalToolBar.syncSource();
+        }
+    }
 
     padding: Units.gridUnit
     clip: header !== null
@@ -71,29 +96,6 @@ QQC2.Page {
         followPlacement();
     }
 
-    // Finds the row or stack the page is in, if any.
-    function followPlacement(): void {
-        // Worked out first and set together: passing through no row would
-        // drop the header and load it anew.
-        let row = null;
-        let stack = null;
-        const view = ColumnView.view;
-        if (view) {
-            // The row's view carries the row.
-            row = view.__pageRow as PageRow; // qmllint disable missing-property
-        }
-        if (T.StackView.view) {
-            stack = T.StackView.view;
-            row = stack.parent as PageRow;
-        }
-        globalToolBar.stack = stack;
-        globalToolBar.row = row;
-        if (row) {
-            globalToolBar.followsStyle = true;
-            globalToolBar.syncSource();
-        }
-    }
-
     Component.onCompleted: {
         // For a page created with its parent, run the parent handling now.
         headerChanged();
@@ -105,7 +107,7 @@ QQC2.Page {
     Component {
         id: defaultTitleDelegate
 
-        P.DefaultPageTitleDelegate {
+        Private.DefaultPageTitleDelegate {
             text: root.title
         }
     }
@@ -134,7 +136,7 @@ QQC2.Page {
                                             || root.globalToolBarStyle === ApplicationHeaderStyle.Titles
 
         // Loads the header the style asks for, unless it is loaded already.
-        function syncSource() {
+        function syncSource(): void {
             if (!headerStyle && root.titleDelegate !== defaultTitleDelegate) {
                 if (sourceComponent !== root.titleDelegate) {
                     source = "";
@@ -197,8 +199,8 @@ QQC2.Page {
                 return true;
             }
             // A context drawer that shows its handle offers the actions.
-            // qmllint disable unqualified
             const drawer = applicationWindow()?.contextDrawer;
+            // qmllint enable unqualified
             return !(drawer && drawer.enabled && drawer.handleVisible);
         }
     }

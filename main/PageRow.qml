@@ -246,6 +246,7 @@ T.Control {
         readonly property Item leftHandleAnchor: globalToolBarUI.toolBar?.leftHandleAnchor ?? null
         readonly property Item rightHandleAnchor: globalToolBarUI.toolBar?.rightHandleAnchor ?? null
 
+        __wideMode: root.wideMode
         style: ApplicationHeaderStyle.None
     }
 
@@ -441,6 +442,10 @@ T.Control {
         asynchronous: false
         active: leadingStyle !== ApplicationHeaderStyle.None
                 && (globalToolBar.actualStyle !== ApplicationHeaderStyle.None || leadingStyle === ApplicationHeaderStyle.ToolBar)
-        source: Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml")
+
+        // The toolbar takes the row as its host.
+        Component.onCompleted: setSource(Qt.resolvedUrl("private/globaltoolbar/PageRowGlobalToolBarUI.qml"), {
+            hostRow: root
+        })
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -29,11 +31,11 @@ Item {
         if (typeof applicationWindow !== "function") {
             return null;
         }
-        // qmllint disable unqualified
         return applicationWindow() ?? null;
+        // qmllint enable unqualified
     }
-    property PageRow pageRow: __appWindow?.pageStack instanceof PageRow ? __appWindow.pageStack as PageRow : null
-    property Page page: pageRow?.currentItem instanceof Page ? pageRow.currentItem as Page : null
+    property PageRow pageRow: (__appWindow?.pageStack ?? null) as PageRow
+    property Page page: (pageRow?.currentItem ?? null) as Page
 
     default property alias contentItem: contentArea.data
     readonly property int paintedHeight: headerItem.y + headerItem.height - 1
@@ -47,6 +49,10 @@ Item {
     property bool hideWhenTouchScrolling: pageRow?.globalToolBar.hideWhenTouchScrolling ?? false
 
     property Item background
+
+    // Set by a header that shows its page's actions as a tool bar: a header
+    // above it then treats it as the page's own tool bar.
+    property bool __isToolBar: false
 
     function _placeBackground(): void {
         if (!background) {
@@ -99,7 +105,7 @@ Item {
         target: root.__appWindow
         ignoreUnknownSignals: true
 
-        function onControlsVisibleChanged() {
+        function onControlsVisibleChanged(): void {
             root._animateHeight(root.__appWindow.controlsVisible ? root.preferredHeight : 0);
         }
     }
@@ -107,7 +113,7 @@ Item {
     Connections {
         target: root.pageRow
 
-        function onCurrentItemChanged() {
+        function onCurrentItemChanged(): void {
             if (root.page) {
                 root._animateHeight(root.preferredHeight);
             }
@@ -117,7 +123,7 @@ Item {
     Connections {
         target: root.page?.globalToolBarItem ?? null
 
-        function onImplicitHeightChanged() {
+        function onImplicitHeightChanged(): void {
             root.implicitHeight = root.page.globalToolBarItem.implicitHeight;
         }
     }
@@ -142,8 +148,9 @@ Item {
             event.accepted = root.implicitHeight > 0 && root.implicitHeight < root.preferredHeight;
             slideResetTimer.restart();
 
-            if (flickable instanceof ListView && (flickable as ListView).verticalLayoutDirection === ListView.BottomToTop) {
-                flickable.contentY -= event.delta.y;
+            const list = flickable as ListView;
+            if (list && list.verticalLayoutDirection === ListView.BottomToTop) {
+                list.contentY -= event.delta.y;
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -9,6 +11,8 @@ AbstractApplicationHeader {
 
     // Whether the page is the row's current one; set by the loading page.
     property bool current
+    // The row's toolbar settings, looked up once; null without a row.
+    readonly property PageRowGlobalToolBarStyleGroup __settings: pageRow?.globalToolBar ?? null
 
     // Whether the paddings follow the page's position: always outside a
     // column view, else while the page shows in it. A header out of view
@@ -47,19 +51,20 @@ AbstractApplicationHeader {
             : (rowX + pageRow.width) - (pageX + page.width);
     }
 
-    minimumHeight: pageRow ? pageRow.globalToolBar.minimumHeight : Units.iconSizes.medium + Units.smallSpacing * 2
-    maximumHeight: pageRow ? pageRow.globalToolBar.maximumHeight : minimumHeight
-    preferredHeight: pageRow ? pageRow.globalToolBar.preferredHeight : minimumHeight
-    separatorVisible: pageRow ? pageRow.globalToolBar.separatorVisible : true
+    minimumHeight: __settings ? __settings.minimumHeight : Units.iconSizes.medium + Units.smallSpacing * 2
+    maximumHeight: __settings ? __settings.maximumHeight : minimumHeight
+    preferredHeight: __settings ? __settings.preferredHeight : minimumHeight
+    separatorVisible: __settings ? __settings.separatorVisible : true
 
-    Theme.colorSet: pageRow ? pageRow.globalToolBar.colorSet : Theme.Header
+    Theme.colorSet: __settings ? __settings.colorSet : Theme.Header
 
     leftPadding: {
         if (!pageRow || !page) {
             return Units.smallSpacing;
         }
+        // The reserved spaces are the row's, published next to its settings.
         const reserved = pageRow.globalToolBar.leftReservedSpace;
-        const titlePadding = page.title.length > 0 ? pageRow.globalToolBar.titleLeftPadding : 0;
+        const titlePadding = page.title.length > 0 ? __settings.titleLeftPadding : 0;
         return Math.trunc(Math.min(width / 2,
                                    Math.max(titlePadding, Math.min(reserved, reserved - __leadingOffset) + Units.smallSpacing)));
     }

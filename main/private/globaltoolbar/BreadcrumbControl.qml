@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // The titles of the row's pages (or of its open layers) side by side, the
@@ -9,10 +10,12 @@ import org.vyx.tessaryn
 ListView {
     id: view
 
-    // Duck-typed: the loader that holds the strip names the row.
+    // Duck-typed: the loader that holds the strip names the row, the one
+    // place the strip looks its row up.
     readonly property var __host: parent
-    readonly property PageRow pageRow: __host?.pageRow instanceof PageRow ? __host.pageRow as PageRow : null
-    readonly property bool __showsLayers: !!pageRow && pageRow.layers.depth > 1
+    readonly property PageRow pageRow: (__host?.pageRow ?? null) as PageRow
+    readonly property T.StackView __layers: pageRow?.layers ?? null
+    readonly property bool __showsLayers: !!__layers && __layers.depth > 1
 
     // Pops layers down to the one of the entry, or makes its page current.
     // Here rather than in the entry: popping destroys the entries.
@@ -21,8 +24,8 @@ ListView {
             return;
         }
         if (__showsLayers) {
-            while (pageRow.layers.depth > index + 2) {
-                pageRow.layers.pop();
+            while (__layers.depth > index + 2) {
+                __layers.pop();
             }
         } else {
             pageRow.currentIndex = index;
@@ -61,7 +64,7 @@ ListView {
         if (!pageRow) {
             return null;
         }
-        return __showsLayers ? pageRow.layers.depth - 1 : pageRow.depth;
+        return __showsLayers ? __layers.depth - 1 : pageRow.depth;
     }
     currentIndex: {
         if (!pageRow) {
@@ -69,7 +72,7 @@ ListView {
         }
         // Read again once the view has its entries.
         void count;
-        return __showsLayers ? pageRow.layers.depth - 2 : pageRow.currentIndex;
+        return __showsLayers ? __layers.depth - 2 : pageRow.currentIndex;
     }
 
     onCurrentItemChanged: Qt.callLater(__reposition)
@@ -80,10 +83,10 @@ ListView {
     Connections {
         target: view.currentItem
 
-        function onXChanged() {
+        function onXChanged(): void {
             Qt.callLater(view.__reposition);
         }
-        function onWidthChanged() {
+        function onWidthChanged(): void {
             Qt.callLater(view.__reposition);
         }
     }
@@ -104,7 +107,7 @@ ListView {
             if (!row) {
                 return null;
             }
-            return view.__showsLayers ? row.layers.get(index + 1) : row.get(index);
+            return view.__showsLayers ? view.__layers.get(index + 1) : row.get(index);
         }
 
         width: Math.ceil(entryLayout.implicitWidth)

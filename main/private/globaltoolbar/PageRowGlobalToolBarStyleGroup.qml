@@ -1,9 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
 // Settings of a page row's global toolbar, shared by the toolbar, the
 // row's pages and their headers. Created by the row that owns it.
 QtObject {
+    // The wide mode of the row that owns the group, given by that row.
+    required property bool __wideMode
+
     // The style asked for; Auto is resolved by actualStyle.
     property int style: ApplicationHeaderStyle.None
 
@@ -14,9 +19,7 @@ QtObject {
         if (!Settings.isMobile) {
             return ApplicationHeaderStyle.ToolBar;
         }
-        // The owning row, reached through the context it was created in.
-        // qmllint disable unqualified
-        return root.wideMode ? ApplicationHeaderStyle.Titles : ApplicationHeaderStyle.Breadcrumb;
+        return __wideMode ? ApplicationHeaderStyle.Titles : ApplicationHeaderStyle.Breadcrumb;
     }
 
     property int showNavigationButtons: !Settings.isMobile || Qt.platform.os === "ios"

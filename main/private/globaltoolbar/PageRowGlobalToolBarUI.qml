@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "../" as P
-import "../../templates" as TP
-import "../../templates/private" as TPP
+import org.vyx.tessaryn.templates as Templates
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
+import ".." as Private
 
 // The strip across the top of a page row: drawer-handle anchors, the menu
 // button, the navigation buttons and, in the breadcrumb style, the titles of
@@ -12,12 +15,15 @@ import "../../templates/private" as TPP
 AbstractApplicationHeader {
     id: header
 
-    // The row that hosts the toolbar, reached through the context it was
-    // loaded in.
-    // qmllint disable unqualified
-    readonly property PageRow __hostRow: root
+    // The row that hosts the toolbar, given by the row's loader.
+    required property PageRow hostRow
+    // What the toolbar reads of its row, each looked up once.
+    readonly property PageRowGlobalToolBarStyleGroup __settings: hostRow.globalToolBar
+    readonly property T.StackView __layers: hostRow.layers
+    readonly property ColumnView __columnView: hostRow.columnView
     // The application's own row, which the spacer and the buttons follow.
     readonly property PageRow __appRow: __appWindow?.pageStack as PageRow
+    readonly property T.StackView __appLayers: __appRow?.layers ?? null
 
     readonly property int leftReservedSpace: (buttonsLayout.visible && buttonsLayout.visibleChildren.length > 0
                                                   ? buttonsLayout.width + Units.smallSpacing : 0)
@@ -27,36 +33,32 @@ AbstractApplicationHeader {
     readonly property alias leftHandleAnchor: leftHandleAnchor
     readonly property alias rightHandleAnchor: rightHandleAnchor
     readonly property bool breadcrumbVisible: layerIsMainRow && breadcrumbLoader.active
-    // Duck-typed: the base layer names the row's view.
-    readonly property var __currentLayer: __hostRow.layers.currentItem
-    readonly property bool layerIsMainRow: __currentLayer?.columnView === __hostRow.columnView
-    readonly property Item currentItem: layerIsMainRow ? __hostRow.columnView : __hostRow.layers.currentItem
+    // The row's base layer is the item that holds its column view.
+    readonly property bool layerIsMainRow: !!__layers.currentItem && __layers.currentItem === __columnView.parent
+    readonly property Item currentItem: layerIsMainRow ? __columnView : __layers.currentItem
 
     function __shouldHandleAnchorBeVisible(handleAnchor: Item, drawerProperty: string, itemProperty: string): bool {
         const window = __appWindow;
         if (!window) {
             return false;
         }
-        const drawer = window[drawerProperty];
-        if (!(drawer instanceof TP.OverlayDrawer)) {
+        const drawer = window[drawerProperty] as Templates.OverlayDrawer;
+        if (!drawer || !drawer.enabled || !drawer.handleVisible || drawer.handle.handleAnchor !== handleAnchor) {
             return false;
         }
-        const overlayDrawer = drawer as TP.OverlayDrawer;
-        if (!overlayDrawer.enabled || !overlayDrawer.handleVisible || overlayDrawer.handle.handleAnchor !== handleAnchor) {
-            return false;
-        }
-        const item = __hostRow[itemProperty];
+        // Any page-like item may name its style.
+        const item = hostRow[itemProperty];
         const style = item?.globalToolBarStyle ?? ApplicationHeaderStyle.None;
-        return __hostRow.globalToolBar.canContainHandles || style === ApplicationHeaderStyle.ToolBar;
+        return __settings.canContainHandles || style === ApplicationHeaderStyle.ToolBar;
     }
 
     height: visible ? implicitHeight : 0
-    minimumHeight: __hostRow.globalToolBar.minimumHeight
-    preferredHeight: __hostRow.globalToolBar.preferredHeight
-    maximumHeight: __hostRow.globalToolBar.maximumHeight
-    separatorVisible: __hostRow.globalToolBar.separatorVisible
+    minimumHeight: __settings.minimumHeight
+    preferredHeight: __settings.preferredHeight
+    maximumHeight: __settings.maximumHeight
+    separatorVisible: __settings.separatorVisible
 
-    Theme.colorSet: __hostRow.globalToolBar.colorSet
+    Theme.colorSet: __settings.colorSet
 
     // Only the breadcrumb paints a strip; otherwise the buttons lie over the
     // pages' own headers.
@@ -71,7 +73,7 @@ AbstractApplicationHeader {
         target: menuButton.__drawer
         ignoreUnknownSignals: true
 
-        function onIsMenuChanged() {
+        function onIsMenuChanged(): void {
             if (!menuButton.__drawer.isMenu && menuButton.menu) {
                 (menuButton.menu as QQC2.Menu).dismiss();
             }
@@ -92,7 +94,7 @@ AbstractApplicationHeader {
         Item {
             id: spacer
 
-            visible: header.__appRow !== header.__hostRow
+            visible: header.__appRow !== header.hostRow
             Layout.preferredWidth: header.__appRow?.globalToolBar.leftReservedSpace ?? 0
         }
 
@@ -104,9 +106,11 @@ AbstractApplicationHeader {
             Layout.preferredWidth: height
         }
 
-        P.PrivateActionToolButton {
+        Private.PrivateActionToolButton {
             id: menuButton
 
+            // Any overlay drawer may be the global one; only a drawer that
+            // declares isMenu can be shown as a menu.
             readonly property var __drawer: header.__appWindow?.globalDrawer ?? null
 
             visible: !Settings.isMobile && (__drawer?.isMenu ?? false) === true
@@ -117,11 +121,13 @@ AbstractApplicationHeader {
             Layout.leftMargin: Units.smallSpacing
 
             action: Action {
+                id: menuAction
+
                 checkable: true
                 children: menuButton.__drawer?.actions ?? []
                 tooltip: checked ? qsTr("Close menu") : qsTr("Open menu")
             }
-            Accessible.name: (action as Action).tooltip
+            Accessible.name: menuAction.tooltip
         }
 
         RowLayout {
@@ -129,10 +135,10 @@ AbstractApplicationHeader {
 
             readonly property bool hasVisibleButton: backButton.visible || forwardButton.visible
 
-            visible: header.__hostRow.globalToolBar.actualStyle !== ApplicationHeaderStyle.None
-                     && (header.__hostRow.globalToolBar.showNavigationButtons !== ApplicationHeaderStyle.NoNavigationButtons
-                         || (!!header.__appRow && header.__appRow.layers.depth > 1
-                             && !(header.__appRow.layers.currentItem instanceof PageRow)
+            visible: header.__settings.actualStyle !== ApplicationHeaderStyle.None
+                     && (header.__settings.showNavigationButtons !== ApplicationHeaderStyle.NoNavigationButtons
+                         || (!!header.__appLayers && header.__appLayers.depth > 1
+                             && (header.__appLayers.currentItem as PageRow) === null
                              && !header.layerIsMainRow))
             spacing: 0
             Layout.fillWidth: false
@@ -142,18 +148,20 @@ AbstractApplicationHeader {
             Layout.leftMargin: leftHandleAnchor.visible ? Units.smallSpacing : 0
             Layout.maximumWidth: hasVisibleButton ? Number.POSITIVE_INFINITY : 0
 
-            TPP.BackButton {
+            TemplatesPrivate.BackButton {
                 id: backButton
 
+                hostRow: header.hostRow
                 Layout.leftMargin: leftHandleAnchor.visible ? 0 : Units.smallSpacing
                 Layout.minimumWidth: implicitHeight
                 Layout.minimumHeight: implicitHeight
                 Layout.maximumHeight: buttonsLayout.height
             }
 
-            TPP.ForwardButton {
+            TemplatesPrivate.ForwardButton {
                 id: forwardButton
 
+                hostRow: header.hostRow
                 Layout.minimumWidth: implicitHeight
                 Layout.minimumHeight: implicitHeight
                 Layout.maximumHeight: buttonsLayout.height
@@ -169,7 +177,7 @@ AbstractApplicationHeader {
             id: breadcrumbLoader
 
             // The breadcrumb finds its row here.
-            readonly property PageRow pageRow: header.__hostRow
+            readonly property PageRow pageRow: header.hostRow
 
             // Stays in the layout while inactive, empty, so that the items
             // before it keep to the leading edge.
@@ -178,7 +186,9 @@ AbstractApplicationHeader {
             Layout.minimumHeight: -1
             Layout.preferredHeight: -1
             asynchronous: true
-            active: header.__hostRow.globalToolBar.actualStyle === ApplicationHeaderStyle.Breadcrumb
+            // Any page-like layer may name its style; the column view has
+            // none, so the base layer passes.
+            active: header.__settings.actualStyle === ApplicationHeaderStyle.Breadcrumb
                     && !!header.currentItem
                     && Reflect.get(header.currentItem, "globalToolBarStyle") !== ApplicationHeaderStyle.None
             source: Qt.resolvedUrl("BreadcrumbControl.qml")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
@@ -13,19 +15,19 @@ QQC2.ToolBar {
         if (typeof applicationWindow !== "function") {
             return null;
         }
-        // qmllint disable unqualified
         return applicationWindow() ?? null;
+        // qmllint enable unqualified
     }
 
     // Duck-typed: the page's footer loader names its page.
     readonly property var __host: parent
 
-    position: QQC2.ToolBar.Footer
-
     // The tool bar's list is filled, not bound: follow the page's.
     function __syncActions(): void {
         (contentItem as ActionToolBar).actions = __host?.page?.actions ?? [];
     }
+
+    position: QQC2.ToolBar.Footer
 
     contentItem: ActionToolBar {
         display: QQC2.Button.TextUnderIcon
@@ -38,7 +40,7 @@ QQC2.ToolBar {
         target: footer.__host?.page ?? null
         ignoreUnknownSignals: true
 
-        function onActionsChanged() {
+        function onActionsChanged(): void {
             footer.__syncActions();
         }
     }
@@ -47,7 +49,7 @@ QQC2.ToolBar {
         target: footer.__appWindow
         ignoreUnknownSignals: true
 
-        function onControlsVisibleChanged() {
+        function onControlsVisibleChanged(): void {
             heightAnimation.from = footer.__appWindow.controlsVisible ? 0 : footer.implicitHeight;
             heightAnimation.to = footer.__appWindow.controlsVisible ? footer.implicitHeight : 0;
             heightAnimation.restart();

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import org.vyx.tessaryn
@@ -7,20 +9,23 @@ import org.vyx.tessaryn
 AbstractPageHeader {
     id: header
 
-    implicitWidth: layout.implicitWidth + Units.smallSpacing * 2
-    implicitHeight: Math.max(titleLoader.implicitHeight, toolBar.implicitHeight) + Units.smallSpacing * 2
-
     // The tool bar's list is filled, not bound: follow the page's.
     function __syncActions(): void {
         toolBar.actions = page?.actions ?? [];
     }
+
+    implicitWidth: layout.implicitWidth + Units.smallSpacing * 2
+    implicitHeight: Math.max(titleLoader.implicitHeight, toolBar.implicitHeight) + Units.smallSpacing * 2
+
+    // A header above it treats it as the page's tool bar.
+    __isToolBar: true
 
     onPageChanged: __syncActions()
 
     Connections {
         target: header.page
 
-        function onActionsChanged() {
+        function onActionsChanged(): void {
             header.__syncActions();
         }
     }
@@ -68,8 +73,8 @@ AbstractPageHeader {
 
             visible: (header.page?.actions.length ?? 0) > 0
             Component.onCompleted: header.__syncActions()
-            alignment: header.pageRow ? header.pageRow.globalToolBar.toolbarActionAlignment : Qt.AlignRight
-            heightMode: header.pageRow ? header.pageRow.globalToolBar.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
+            alignment: header.__settings ? header.__settings.toolbarActionAlignment : Qt.AlignRight
+            heightMode: header.__settings ? header.__settings.toolbarActionHeightMode : ToolBarLayout.ConstrainIfLarger
         }
     }
 }

@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Templates as T
 import org.vyx.tessaryn
-import org.vyx.tessaryn.templates as TP
+import org.vyx.tessaryn.templates as Templates
 
 // A header in the header colours with a line along its outer edge: at the
 // bottom for a header at the top of its parent, at the top otherwise.
-TP.AbstractApplicationHeader {
+Templates.AbstractApplicationHeader {
     id: header
 
     Theme.inherit: false
@@ -18,15 +21,20 @@ TP.AbstractApplicationHeader {
         color: Theme.backgroundColor
 
         Separator {
+            // A Qt Quick Controls tool bar, an action tool bar or the page
+            // header of the ToolBar style, while it shows.
+            readonly property Item pageHeader: header.page?.header ?? null
+            readonly property bool pageHeaderIsToolBar: (pageHeader as T.ToolBar) !== null
+                                                        || (pageHeader as ActionToolBar) !== null
+                                                        || ((pageHeader as Templates.AbstractApplicationHeader)?.__isToolBar ?? false)
+
             anchors {
                 left: parent.left
                 right: parent.right
                 top: header.y > 0 ? parent.top : undefined
                 bottom: header.y > 0 ? undefined : parent.bottom
             }
-            visible: header.separatorVisible
-                     && (!header.page || !header.page.header || !header.page.header.visible
-                         || !String(header.page.header).includes("ToolBar"))
+            visible: header.separatorVisible && !(pageHeaderIsToolBar && pageHeader.visible)
         }
     }
 }

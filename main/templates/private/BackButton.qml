@@ -1,5 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // Goes back on the application's page row: the top layer first, then the
@@ -7,51 +10,50 @@ import org.vyx.tessaryn
 QQC2.ToolButton {
     id: button
 
+    // The row whose toolbar holds the button, set by that toolbar: its flags
+    // say whether the button may show. Without it no button is allowed.
+    property PageRow hostRow: null
     // The application's row, which the button acts on.
     readonly property PageRow __pageStack: {
         // qmllint disable unqualified
         if (typeof applicationWindow !== "function") {
             return null;
         }
-        // qmllint disable unqualified
         return applicationWindow()?.pageStack as PageRow;
+        // qmllint enable unqualified
     }
-    // The row whose toolbar holds the button, which says whether it may show.
-    readonly property PageRow __hostRow: {
-        let item = button.parent;
-        while (item && !(item instanceof PageRow)) {
-            item = item.parent;
-        }
-        return item as PageRow;
-    }
-    readonly property int __flags: __hostRow?.globalToolBar.showNavigationButtons ?? ApplicationHeaderStyle.NoNavigationButtons
+    // What the button reads of that row, each looked up once.
+    readonly property T.StackView __layers: __pageStack?.layers ?? null
+    readonly property ColumnView __view: __pageStack?.columnView ?? null
+    readonly property int __flags: hostRow?.globalToolBar.showNavigationButtons ?? ApplicationHeaderStyle.NoNavigationButtons
 
     icon.name: mirrored ? "go-previous-symbolic-rtl" : "go-previous-symbolic"
     text: qsTr("Navigate Back")
     display: QQC2.AbstractButton.IconOnly
 
+    // The row's depth and current index are its view's.
     enabled: {
-        const row = __pageStack;
-        if (!row) {
+        const view = __view;
+        if (!__pageStack || !view) {
             return false;
         }
-        if (row.layers.depth > 1) {
+        if (__layers.depth > 1) {
             return true;
         }
-        if (row.depth > 1) {
-            if (row.currentIndex > 0) {
+        if (view.count > 1) {
+            if (view.currentIndex > 0) {
                 return true;
             }
-            const view = row.columnView;
-            return mirrored ? view.contentWidth - view.width < view.contentX : view.contentX > 0;
+            const x = view.contentX;
+            return mirrored ? view.contentWidth - view.width < x : x > 0;
         }
         return false;
     }
     // The columns must overflow by a grid unit, so that the button does not
     // flicker while the row's width animates.
-    visible: !!__pageStack && (__pageStack.layers.depth > 1
-                               || (__pageStack.columnView.contentWidth > __pageStack.width + Units.gridUnit
-                                   && (__flags & ApplicationHeaderStyle.ShowBackButton)))
+    visible: !!__pageStack && !!__view && (__layers.depth > 1
+                                           || (__view.contentWidth > __pageStack.width + Units.gridUnit
+                                               && (__flags & ApplicationHeaderStyle.ShowBackButton)))
 
     onClicked: __pageStack.goBack()
 

@@ -1,37 +1,39 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // Goes forward to the next page of the application's page row.
 QQC2.ToolButton {
     id: button
 
+    // The row whose toolbar holds the button, set by that toolbar: its flags
+    // say whether the button may show. Without it no button is allowed.
+    property PageRow hostRow: null
     // The application's row, which the button acts on.
     readonly property PageRow __pageStack: {
         // qmllint disable unqualified
         if (typeof applicationWindow !== "function") {
             return null;
         }
-        // qmllint disable unqualified
         return applicationWindow()?.pageStack as PageRow;
+        // qmllint enable unqualified
     }
-    // The row whose toolbar holds the button, which says whether it may show.
-    readonly property PageRow __hostRow: {
-        let item = button.parent;
-        while (item && !(item instanceof PageRow)) {
-            item = item.parent;
-        }
-        return item as PageRow;
-    }
-    readonly property int __flags: __hostRow?.globalToolBar.showNavigationButtons ?? ApplicationHeaderStyle.NoNavigationButtons
+    // What the button reads of that row, each looked up once.
+    readonly property T.StackView __layers: __pageStack?.layers ?? null
+    readonly property ColumnView __view: __pageStack?.columnView ?? null
+    readonly property int __flags: hostRow?.globalToolBar.showNavigationButtons ?? ApplicationHeaderStyle.NoNavigationButtons
 
     icon.name: mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic"
     text: qsTr("Navigate Forward")
     display: QQC2.AbstractButton.IconOnly
 
-    enabled: !!__pageStack && __pageStack.currentIndex < __pageStack.depth - 1
-    visible: !!__pageStack && __pageStack.layers.depth === 1
-             && __pageStack.columnView.contentWidth > __pageStack.width + Units.gridUnit
+    // The row's depth and current index are its view's.
+    enabled: !!__view && __view.currentIndex < __view.count - 1
+    visible: !!__pageStack && !!__view && __layers.depth === 1
+             && __view.contentWidth > __pageStack.width + Units.gridUnit
              && (__flags & ApplicationHeaderStyle.ShowForwardButton)
 
     onClicked: __pageStack.goForward()

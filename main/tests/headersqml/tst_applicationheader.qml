@@ -62,6 +62,18 @@ TessarynTestCase {
         QQC2.ToolBar {}
     }
 
+    Component {
+        id: actionToolBarComponent
+
+        ActionToolBar {}
+    }
+
+    Component {
+        id: plainItemComponent
+
+        Item {}
+    }
+
     function init() {
         failOnWarning(/.?/);
         Harness.setUnits({ gridUnit: 18, smallSpacing: 4 });
@@ -264,6 +276,66 @@ TessarynTestCase {
             compare(line.y + line.height, header.background.height);
             header.y = 50;
             compare(line.y, 0);
+        }
+    }
+
+    // Which page headers count as the page's own tool bar, for which the
+    // default style drops its shadow and the desktop style its separator
+    // (while that header shows): one row per kind of header.
+    function test_pageHeaderKinds_data() {
+        const kinds = [
+            { kind: "Controls ToolBar", toolBar: true },
+            { kind: "ActionToolBar", toolBar: true },
+            { kind: "ToolBarPageHeader", file: "private/globaltoolbar/ToolBarPageHeader.qml", toolBar: true },
+            { kind: "TitlesPageHeader", file: "private/globaltoolbar/TitlesPageHeader.qml", toolBar: false },
+            { kind: "plain Item", toolBar: false },
+            { kind: "null", toolBar: false },
+        ];
+        const styles = [
+            { style: "default", file: "AbstractApplicationHeader.qml", shadow: true },
+            { style: "desktop", file: "styles/org.vyx.desktop/AbstractApplicationHeader.qml", shadow: false },
+        ];
+        const rows = [];
+        for (const style of styles) {
+            for (const kind of kinds) {
+                rows.push({
+                    tag: style.style + ", " + kind.kind,
+                    styleFile: style.file,
+                    shadow: style.shadow,
+                    kind: kind.kind,
+                    kindFile: kind.file,
+                    toolBar: kind.toolBar
+                });
+            }
+        }
+        return rows;
+    }
+
+    function test_pageHeaderKinds(data) {
+        const window = createWindow(false);
+        const page = window.pageStack.push(pageComponent, { globalToolBarStyle: ApplicationHeaderStyle.None });
+        const header = makeFromUrl(moduleFolder + data.styleFile, { width: 300, page: page }, window.contentItem);
+        const line = header.background.children[0];
+        const shown = () => data.shadow ? line.visible && line.opacity === 1 : line.visible;
+        verify(shown());
+
+        if (data.kind === "Controls ToolBar") {
+            page.header = make(toolBarComponent, {}, page);
+        } else if (data.kind === "ActionToolBar") {
+            page.header = make(actionToolBarComponent, {}, page);
+        } else if (data.kindFile) {
+            page.header = makeFromUrl(moduleFolder + data.kindFile, {}, page);
+        } else if (data.kind === "plain Item") {
+            page.header = make(plainItemComponent, {}, page);
+        } else {
+            page.header = null;
+        }
+        tryCompare(line, data.shadow ? "opacity" : "visible", data.shadow ? (data.toolBar ? 0 : 1) : !data.toolBar);
+        compare(shown(), !data.toolBar);
+        if (!data.shadow && page.header) {
+            // A hidden header of the page brings the separator back.
+            page.header.visible = false;
+            compare(line.visible, true);
         }
     }
 

@@ -36,6 +36,22 @@ TessarynTestCase {
             readonly property Component plainMenuComponent: OverlayDrawer {
                 property bool isMenu: true
             }
+            // A page holding a row of its own, which asks for the forward
+            // button only.
+            readonly property Component nestedRowPageComponent: Page {
+                readonly property alias nestedRow: nestedRow
+
+                title: "Nested"
+                padding: 0
+
+                PageRow {
+                    id: nestedRow
+
+                    anchors.fill: parent
+                    globalToolBar.style: ApplicationHeaderStyle.ToolBar
+                    globalToolBar.showNavigationButtons: ApplicationHeaderStyle.ShowForwardButton
+                }
+            }
         }
     }
 
@@ -594,6 +610,53 @@ TessarynTestCase {
         }
         // The separator needs the breadcrumb: never in this style.
         compare(TestKit.findItem(bar, item => item instanceof QQC2.ToolSeparator).visible, false);
+    }
+
+    // The buttons of a row's toolbar act on the application's row but take
+    // the flags of the row that holds them.
+    function test_buttonsOfANestedRow() {
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        row.push(pageComponent);
+        row.push(pageComponent);
+        const nestedPage = row.push(window.nestedRowPageComponent);
+        const nested = nestedPage.nestedRow;
+        nested.push(pageComponent);
+        const bar = waitForToolBar(row);
+        const nestedBar = waitForToolBar(nested);
+        verify(nestedBar !== bar);
+        tryCompare(backButton(bar), "visible", true);
+        compare(forwardButton(bar).visible, true);
+        compare(backButton(nestedBar).visible, false);
+        compare(forwardButton(nestedBar).visible, true);
+
+        nested.globalToolBar.showNavigationButtons = ApplicationHeaderStyle.ShowBackButton;
+        compare(backButton(nestedBar).visible, true);
+        compare(forwardButton(nestedBar).visible, false);
+        compare(forwardButton(bar).visible, true);
+        // The nested back button goes back on the application's row.
+        row.currentIndex = 2;
+        mouseClick(backButton(nestedBar));
+        compare(row.currentIndex, 1);
+        compare(nested.depth, 1);
+    }
+
+    // A toolbar made again after its row hid it serves the same row.
+    function test_toolBarMadeAgain() {
+        const window = createWindow(false, { width: 800 });
+        const row = window.pageStack;
+        for (let i = 0; i < 3; ++i) {
+            row.push(pageComponent);
+        }
+        verify(waitForToolBar(row));
+        row.globalToolBar.style = ApplicationHeaderStyle.None;
+        tryCompare(row.globalToolBar, "leftHandleAnchor", null);
+        compare(toolBarItem(row), null);
+        row.globalToolBar.style = ApplicationHeaderStyle.ToolBar;
+        const bar = waitForToolBar(row);
+        tryCompare(backButton(bar), "visible", true);
+        compare(row.globalToolBar.leftHandleAnchor, bar.leftHandleAnchor);
+        verify(row.globalToolBar.leftReservedSpace > 0);
     }
 
     function test_buttonsEnabled() {
