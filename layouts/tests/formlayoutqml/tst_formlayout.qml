@@ -199,6 +199,22 @@ TestCase {
         verify(form.field.activeFocus);
     }
 
+    // A label that had no mnemonic and gets one later works as well.
+    function test_mnemonicTakenLater() {
+        const form = makeForm(simpleForm);
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
+        const label = labelOf(form, form.empty);
+        compare(label.text, "");
+        form.empty.FormData.label = "&Quantity:";
+        compare(label.text, "Quantity:");
+        verify(!form.empty.activeFocus);
+        keyClick(Qt.Key_Q, Qt.AltModifier);
+        verify(form.empty.activeFocus);
+        keyClick(Qt.Key_N, Qt.AltModifier);
+        verify(form.field.activeFocus);
+    }
+
     function test_repeaterDelegatesAdopted() {
         const form = makeForm(repeaterForm);
         const grid = form.children[0];
