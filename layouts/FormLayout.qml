@@ -214,17 +214,16 @@ Item {
                 fields = value;
             }
 
+            // What a label adds to the label column's width.
+            function labelHint(label: Item, item: Item): real {
+                return label && item && label.visible && !item.FormData.isSection ? label.implicitWidth : 0;
+            }
+
             // Labels and items stand at the same index of their lists.
             function recountLabels(): void {
                 let value = 0;
-                const made = lay.buddies;
-                const known = lay.knownItems;
-                for (let i = 0; i < made.length; ++i) {
-                    const label = made[i];
-                    const item = known[i];
-                    if (label && item && label.visible && !item.FormData.isSection) {
-                        value = Math.max(value, label.implicitWidth);
-                    }
+                for (let i = 0; i < lay.buddies.length; ++i) {
+                    value = Math.max(value, labelHint(lay.buddies[i], lay.knownItems[i]));
                 }
                 labels = value;
             }
@@ -292,6 +291,11 @@ Item {
         property var repeaters
         property int adoptedInForm: 0
 
+        // A labelled section has a spacer row before its heading.
+        function hasSpacer(item: Item): bool {
+            return item.FormData.label.length > 0 && item.FormData.isSection;
+        }
+
         // Adopts the children not adopted yet: a container and a label each.
         // Children are mostly added at the end, so the scan starts there and
         // stops once it has seen as many as are new.
@@ -304,11 +308,12 @@ Item {
             const buddies = lay.buddies;
             const children = root.children;
             let repeatersInForm = 0;
-            repeaters.forEach(repeater => {
-                if (repeater && repeater.parent === root) {
+            const seenRepeaters = Array.from(repeaters);
+            for (let i = 0; i < seenRepeaters.length; ++i) {
+                if (seenRepeaters[i] && seenRepeaters[i].parent === root) {
                     ++repeatersInForm;
                 }
-            });
+            }
             let unseen = children.length - 2 - adoptedInForm - repeatersInForm;
             const found = [];
             for (let i = children.length - 1; i >= 2 && unseen > 0; --i) {
@@ -328,11 +333,11 @@ Item {
                 const item = children[i];
                 adopted.add(item);
                 known.push(item);
-                const container = itemComponent.createObject(temp, { item: item });
-                if (item.FormData.label.length > 0 && item.FormData.isSection) {
+                const container = itemComponent.createObject(temp, { item: item }) as Item;
+                if (hasSpacer(item)) {
                     placeHolderComponent.createObject(lay, { item: item });
                 }
-                const buddy = buddyComponent.createObject(lay, { item: item, index: i - 2 });
+                const buddy = buddyComponent.createObject(lay, { item: item, index: i - 2 }) as Item;
                 container.parent = lay;
                 buddies.push(buddy);
             }
@@ -464,7 +469,7 @@ Item {
             // Made once the label has a mnemonic: most labels of a long
             // form never get one.
             property Shortcut mnemonicShortcut
-            readonly property real widthHint: labelItem.visible && item && !item.FormData.isSection ? labelItem.implicitWidth : 0
+            readonly property real widthHint: widest.labelHint(labelItem, item)
             property real countedHint: 0
 
             enabled: item ? item.enabled : false
