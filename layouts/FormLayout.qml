@@ -334,6 +334,8 @@ Item {
                 adopted.add(item);
                 known.push(item);
                 const container = itemComponent.createObject(temp, { item: item }) as Item;
+                // As the container is completed, the item takes its x.
+                item.x = container.x + lay.x;
                 if (hasSpacer(item)) {
                     placeHolderComponent.createObject(lay, { item: item });
                 }
@@ -396,6 +398,9 @@ Item {
             Layout.fillWidth: item !== null && ((item as TextInput) !== null || item.Layout.fillWidth || item.FormData.isSection)
             Layout.columnSpan: item && item.FormData.isSection ? lay.columns : 1
 
+            // This and onInFormChanged also run as the bindings first take
+            // their values and as the item goes: the counts need no
+            // completion or destruction handlers.
             onWidthHintChanged: {
                 widest.fieldHintChanged(countedHint, widthHint);
                 countedHint = widthHint;
@@ -421,18 +426,6 @@ Item {
                 }
             }
             onInFormChanged: countInForm(inForm)
-            Component.onCompleted: {
-                countInForm(inForm);
-                widest.fieldHintChanged(0, widthHint);
-                countedHint = widthHint;
-                if (item) {
-                    item.x = x + lay.x;
-                }
-            }
-            Component.onDestruction: {
-                countInForm(false);
-                widest.fieldHintChanged(countedHint, 0);
-            }
         }
     }
 
@@ -527,11 +520,6 @@ Item {
                     labelItem.destroy();
                 }
             }
-            Component.onCompleted: {
-                widest.labelHintChanged(0, widthHint);
-                countedHint = widthHint;
-            }
-            Component.onDestruction: widest.labelHintChanged(countedHint, 0)
 
         }
     }

@@ -241,6 +241,40 @@ TestCase {
         compare(grid.children.length, before - 3);
     }
 
+    Component {
+        id: widestForm
+
+        FormLayout {
+            property alias wide: wide
+            property alias narrow: narrow
+
+            QQC2.TextField {
+                id: wide
+                implicitWidth: 400
+                FormData.label: "A much longer label than the other:"
+            }
+            QQC2.TextField {
+                id: narrow
+                implicitWidth: 100
+                FormData.label: "Short:"
+            }
+        }
+    }
+
+    // The columns narrow to what is left once the widest item goes.
+    function test_widestItemDestroyed() {
+        const form = makeForm(widestForm);
+        const grid = form.children[0];
+        compare(grid.knownItemsImplicitWidth, 400);
+        const narrowLabel = labelOf(form, form.narrow);
+        verify(grid.buddiesImplicitWidth > narrowLabel.implicitWidth);
+        form.wide.destroy();
+        tryCompare(grid, "knownItemsImplicitWidth", 100);
+        tryVerify(() => Math.abs(grid.buddiesImplicitWidth - narrowLabel.implicitWidth) < 1, 1000,
+                  "the label column at the short label's width");
+        compare(grid.children[1].Layout.preferredWidth, 100);
+    }
+
     function test_lateItemAdopted() {
         const form = makeForm(simpleForm);
         const grid = form.children[0];
