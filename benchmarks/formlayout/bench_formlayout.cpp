@@ -256,7 +256,7 @@ private Q_SLOTS:
             perRow = double(timer.nsecsElapsed()) / 1e6 / count;
             cpuPerRow = (cpuMs() - cpuStart) / count;
             if (form) {
-                QCOMPARE(layout->childItems().at(0)->property("knownItems").toList().size(), count);
+                QCOMPARE(QQmlListReference(layout->childItems().at(0), "knownItems").count(), count);
             }
             layout.reset();
         }
