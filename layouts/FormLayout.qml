@@ -370,7 +370,7 @@ Item {
         Item {
             id: container
 
-            property Item item
+            required property Item item
             // What the item adds to the field column's width.
             readonly property real widthHint: widest.fieldHint(item)
             property real countedHint: 0
@@ -433,7 +433,7 @@ Item {
         id: placeHolderComponent
 
         Item {
-            property Item item
+            required property Item item
 
             enabled: item ? item.enabled : false
             visible: item ? item.visible : false
@@ -455,8 +455,8 @@ Item {
         Heading {
             id: labelItem
 
-            property Item item
-            property int index
+            required property Item item
+            required property int index
             readonly property Item buddy: item ? item.FormData.buddyFor : null
             // What the label adds to the label column's width.
             // Made once the label has a mnemonic: most labels of a long
