@@ -19,36 +19,30 @@ Item {
     Accessible.role: Accessible.Form
 
     onChildrenChanged: relayoutTimer.restart()
-
+    // Twins are other forms, reached through their grid, children[0].
     onTwinFormLayoutsChanged: {
-        for (const twin of twinFormLayouts) {
-            if (!twin || !twin.hasOwnProperty("children")) {
-                continue;
-            }
-            const twinGrid = twin.children[0];
-            if (!twinGrid.reverseTwins.includes(root)) {
+        for (let i = 0; i < twinFormLayouts.length; ++i) {
+            const twinGrid = lay.gridOf(twinFormLayouts[i]);
+            if (twinGrid && !twinGrid.reverseTwins.includes(root)) {
                 twinGrid.reverseTwins.push(root);
                 Qt.callLater(twinGrid.announceReverseTwins);
             }
         }
         Qt.callLater(lay.updateTwins);
     }
-
-    Component.onCompleted: relayoutTimer.triggered()
+    Component.onCompleted: relayoutTimer.adopt()
     Component.onDestruction: {
         // The forms lined up with this one look again once it is gone.
-        for (const twin of lay.actualTwinFormLayouts) {
-            const grid = lay.gridOf(twin);
+        const forms = lay.actualTwinFormLayouts;
+        for (let i = 0; i < forms.length; ++i) {
+            const grid = lay.gridOf(forms[i]);
             if (grid && grid !== lay) {
                 Qt.callLater(grid.updateTwins);
             }
         }
-        for (const twin of twinFormLayouts) {
-            if (!twin || !twin.hasOwnProperty("children") || !twin.children[0]) {
-                continue;
-            }
-            const twinGrid = twin.children[0];
-            const at = twinGrid.reverseTwins.indexOf(root);
+        for (let i = 0; i < twinFormLayouts.length; ++i) {
+            const twinGrid = lay.gridOf(twinFormLayouts[i]);
+            const at = twinGrid ? twinGrid.reverseTwins.indexOf(root) : -1;
             if (at >= 0) {
                 twinGrid.reverseTwins.splice(at, 1);
                 twinGrid.announceReverseTwins();
@@ -61,15 +55,18 @@ Item {
 
         property int wideImplicitWidth: 0
         property var reverseTwins: []
-        property var knownItems: []
-        property var buddies: []
+        property list<Item> knownItems
+        property list<Item> buddies
         // Kept up to date as the items' hints change, rather than recounted.
         property int knownItemsImplicitWidth: widest.fields
         property int buddiesImplicitWidth: widest.labels
         readonly property var actualTwinFormLayouts: twins.forms
+        // The grid's x that the items' x includes.
+        property real placedX: 0
 
-        // A live form's grid, or null.
-        function gridOf(form: Item): var {
+        // A form's grid, or null. A form in an array outlives its object
+        // as a wrapper without properties.
+        function gridOf(form: var): var {
             return form && form.hasOwnProperty("children") ? form.children[0] ?? null : null;
         }
 
@@ -77,8 +74,8 @@ Item {
         function announceReverseTwins(): void {
             reverseTwinsChanged();
             updateTwins();
-            for (const form of reverseTwins) {
-                const grid = gridOf(form);
+            for (let i = 0; i < reverseTwins.length; ++i) {
+                const grid = gridOf(reverseTwins[i]);
                 if (grid) {
                     Qt.callLater(grid.updateTwins);
                 }
@@ -87,17 +84,20 @@ Item {
 
         function updateTwins(): void {
             const forms = reverseTwins.slice();
-            const seen = new Set(forms);
-            for (const twin of root.twinFormLayouts) {
-                if (!twin || !twin.hasOwnProperty("children") || !twin.children[0]) {
+            const own = root.twinFormLayouts;
+            for (let i = 0; i < own.length; ++i) {
+                const twin = own[i];
+                const twinGrid = gridOf(twin);
+                if (!twinGrid) {
                     continue;
                 }
-                forms.push(twin);
-                seen.add(twin);
-                for (const other of twin.children[0].reverseTwins) {
-                    if (other && !seen.has(other)) {
-                        forms.push(other);
-                        seen.add(other);
+                if (!forms.includes(twin)) {
+                    forms.push(twin);
+                }
+                const others = twinGrid.reverseTwins;
+                for (let j = 0; j < others.length; ++j) {
+                    if (others[j] && !forms.includes(others[j])) {
+                        forms.push(others[j]);
                     }
                 }
             }
@@ -112,8 +112,9 @@ Item {
         function updateTwinWidths(): void {
             let labels = 0;
             let fields = 0;
-            for (const twin of twins.forms) {
-                const grid = lay.gridOf(twin);
+            const forms = twins.forms;
+            for (let i = 0; i < forms.length; ++i) {
+                const grid = gridOf(forms[i]);
                 if (grid) {
                     labels = Math.max(labels, grid.buddiesImplicitWidth);
                     fields = Math.max(fields, grid.knownItemsImplicitWidth);
@@ -124,10 +125,27 @@ Item {
         }
 
         function twinWidthsChanged(): void {
-            for (const twin of twins.forms) {
-                const grid = lay.gridOf(twin);
+            const forms = twins.forms;
+            for (let i = 0; i < forms.length; ++i) {
+                const grid = gridOf(forms[i]);
                 if (grid && grid !== lay) {
                     Qt.callLater(grid.updateTwinWidths);
+                }
+            }
+        }
+
+        // The items follow the grid's x: one pass over them rather than a
+        // handler per row.
+        function followX(): void {
+            const delta = x - placedX;
+            placedX = x;
+            if (delta === 0) {
+                return;
+            }
+            for (let i = 0; i < knownItems.length; ++i) {
+                const item = knownItems[i];
+                if (item) {
+                    item.x += delta;
                 }
             }
         }
@@ -140,6 +158,7 @@ Item {
         x: root.wideMode ? Math.round((root.width - width) / 2) : 0
         width: root.wideMode ? root.implicitWidth : root.width
 
+        onXChanged: followX()
         onImplicitWidthChanged: hintCompression.restart()
         onKnownItemsImplicitWidthChanged: twinWidthsChanged()
         onBuddiesImplicitWidthChanged: twinWidthsChanged()
@@ -158,48 +177,70 @@ Item {
         QtObject {
             id: widest
 
-            property var containers: new Set()
-            property var labelItems: new Set()
             property real fields: 0
             property real labels: 0
-            property bool fieldsStale: false
-            property bool labelsStale: false
+
+            // What an item adds to the field column's width.
+            function fieldHint(item: Item): real {
+                if (!item) {
+                    return 0;
+                }
+                const hint = item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : item.implicitWidth;
+                return Math.max(item.Layout.minimumWidth, Math.min(hint, item.Layout.maximumWidth));
+            }
 
             function fieldHintChanged(from: real, to: real): void {
                 if (to > fields) {
                     fields = to;
-                } else if (from >= fields && to < from && !fieldsStale) {
-                    fieldsStale = true;
-                    Qt.callLater(recountFields);
+                } else if (from >= fields && to < from) {
+                    fieldsRecount.start();
                 }
             }
 
             function labelHintChanged(from: real, to: real): void {
                 if (to > labels) {
                     labels = to;
-                } else if (from >= labels && to < from && !labelsStale) {
-                    labelsStale = true;
-                    Qt.callLater(recountLabels);
+                } else if (from >= labels && to < from) {
+                    labelsRecount.start();
                 }
             }
 
             function recountFields(): void {
                 let value = 0;
-                for (const container of containers) {
-                    value = Math.max(value, container.widthHint);
+                const known = lay.knownItems;
+                for (let i = 0; i < known.length; ++i) {
+                    value = Math.max(value, fieldHint(known[i]));
                 }
-                fieldsStale = false;
                 fields = value;
             }
 
+            // What a label adds to the label column's width.
+            function labelHint(label: Item, item: Item): real {
+                return label && item && label.visible && !item.FormData.isSection ? label.implicitWidth : 0;
+            }
+
+            // Labels and items stand at the same index of their lists.
             function recountLabels(): void {
                 let value = 0;
-                for (const label of labelItems) {
-                    value = Math.max(value, label.widthHint);
+                for (let i = 0; i < lay.buddies.length; ++i) {
+                    value = Math.max(value, labelHint(lay.buddies[i], lay.knownItems[i]));
                 }
-                labelsStale = false;
                 labels = value;
             }
+        }
+
+        Timer {
+            id: fieldsRecount
+
+            interval: 0
+            onTriggered: widest.recountFields()
+        }
+
+        Timer {
+            id: labelsRecount
+
+            interval: 0
+            onTriggered: widest.recountLabels()
         }
 
         // The two column widths, the widest among the form and its twins.
@@ -244,21 +285,32 @@ Item {
     Timer {
         id: relayoutTimer
 
-        property var adopted: new Set()
-        property var repeaters: new Set()
-        // Adopted items that are children of the form now.
+        // The adopted items and repeaters (made on the first adoption), and
+        // how many adopted items are children of the form now.
+        property var adopted
+        property var repeaters
         property int adoptedInForm: 0
 
-        interval: 0
-        onTriggered: {
+        // A labelled section has a spacer row before its heading.
+        function hasSpacer(item: Item): bool {
+            return item.FormData.label.length > 0 && item.FormData.isSection;
+        }
+
+        // Adopts the children not adopted yet: a container and a label each.
+        // Children are mostly added at the end, so the scan starts there and
+        // stops once it has seen as many as are new.
+        function adopt(): void {
+            if (!adopted) {
+                adopted = new Set();
+                repeaters = new Set();
+            }
             const known = lay.knownItems;
             const buddies = lay.buddies;
             const children = root.children;
-            // Children are mostly added at the end: look from there for as
-            // many as are not adopted yet, rather than at every child.
             let repeatersInForm = 0;
-            for (const repeater of repeaters) {
-                if (repeater && repeater.parent === root) {
+            const seenRepeaters = Array.from(repeaters);
+            for (let i = 0; i < seenRepeaters.length; ++i) {
+                if (seenRepeaters[i] && seenRepeaters[i].parent === root) {
                     ++repeatersInForm;
                 }
             }
@@ -270,7 +322,7 @@ Item {
                     continue;
                 }
                 --unseen;
-                if (item instanceof Repeater) {
+                if ((item as Repeater) !== null) {
                     repeaters.add(item);
                 } else {
                     found.push(i);
@@ -281,29 +333,35 @@ Item {
                 const item = children[i];
                 adopted.add(item);
                 known.push(item);
-                const container = itemComponent.createObject(temp, { item: item });
-                if (item.FormData.label.length > 0 && item.FormData.isSection) {
+                const container = itemComponent.createObject(temp, { item: item }) as Item;
+                // As the container is completed, the item takes its x.
+                item.x = container.x + lay.x;
+                if (hasSpacer(item)) {
                     placeHolderComponent.createObject(lay, { item: item });
                 }
-                const buddy = buddyComponent.createObject(lay, { item: item, index: i - 2 });
+                const buddy = buddyComponent.createObject(lay, { item: item, index: i - 2 }) as Item;
                 container.parent = lay;
                 buddies.push(buddy);
             }
-            lay.knownItemsChanged();
-            lay.buddiesChanged();
-            hintCompression.triggered();
+            hintCompression.captureWidth();
         }
+
+        interval: 0
+        onTriggered: adopt()
     }
 
     Timer {
         id: hintCompression
 
-        interval: 0
-        onTriggered: {
+        // In wide mode the form records the grid's two-column width.
+        function captureWidth(): void {
             if (root.wideMode) {
                 lay.wideImplicitWidth = lay.implicitWidth;
             }
         }
+
+        interval: 0
+        onTriggered: captureWidth()
     }
 
     Component {
@@ -312,15 +370,9 @@ Item {
         Item {
             id: container
 
-            property Item item
+            required property Item item
             // What the item adds to the field column's width.
-            readonly property real widthHint: {
-                if (!item || typeof item.Layout === "undefined") {
-                    return 0;
-                }
-                const hint = item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : item.implicitWidth;
-                return Math.max(item.Layout.minimumWidth, Math.min(hint, item.Layout.maximumWidth));
-            }
+            readonly property real widthHint: widest.fieldHint(item)
             property real countedHint: 0
             readonly property bool inForm: item !== null && item.parent === root
             property bool countedInForm: false
@@ -332,26 +384,23 @@ Item {
                 }
             }
 
-            function syncX(): void {
-                if (item) {
-                    item.x = x + lay.x;
-                }
-            }
-
             enabled: item ? item.enabled : false
             visible: item ? item.visible : false
             implicitWidth: item ? Math.max(item.implicitWidth, 1) : 0
             implicitHeight: item ? Math.max(item.implicitHeight, 1) : 0
-            Layout.preferredWidth: item ? Math.max(1, item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : Math.ceil(item.implicitWidth)) : 0
-            Layout.preferredHeight: item ? Math.max(1, item.Layout.preferredHeight > 0 ? item.Layout.preferredHeight : Math.ceil(item.implicitHeight)) : 0
+            Layout.preferredWidth: item ? Math.max(1, item.Layout.preferredWidth > 0 ? item.Layout.preferredWidth : Math.ceil(container.implicitWidth)) : 0
+            Layout.preferredHeight: item ? Math.max(1, item.Layout.preferredHeight > 0 ? item.Layout.preferredHeight : Math.ceil(container.implicitHeight)) : 0
             Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
             Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
             Layout.maximumWidth: item ? item.Layout.maximumWidth : 0
             Layout.maximumHeight: item ? item.Layout.maximumHeight : 0
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-            Layout.fillWidth: item !== null && (item instanceof TextInput || item.Layout.fillWidth || item.FormData.isSection)
+            Layout.fillWidth: item !== null && ((item as TextInput) !== null || item.Layout.fillWidth || item.FormData.isSection)
             Layout.columnSpan: item && item.FormData.isSection ? lay.columns : 1
 
+            // This and onInFormChanged also run as the bindings first take
+            // their values and as the item goes: the counts need no
+            // completion or destruction handlers.
             onWidthHintChanged: {
                 widest.fieldHintChanged(countedHint, widthHint);
                 countedHint = widthHint;
@@ -361,7 +410,11 @@ Item {
                     destroy();
                 }
             }
-            onXChanged: syncX()
+            onXChanged: {
+                if (item) {
+                    item.x = x + lay.x;
+                }
+            }
             onYChanged: {
                 if (item) {
                     item.y = y + lay.y;
@@ -373,26 +426,6 @@ Item {
                 }
             }
             onInFormChanged: countInForm(inForm)
-            Component.onCompleted: {
-                countInForm(inForm);
-                widest.containers.add(container);
-                widest.fieldHintChanged(0, widthHint);
-                countedHint = widthHint;
-                syncX();
-            }
-            Component.onDestruction: {
-                countInForm(false);
-                widest.containers.delete(container);
-                widest.fieldHintChanged(countedHint, 0);
-            }
-
-            Connections {
-                target: lay
-
-                function onXChanged() {
-                    container.syncX();
-                }
-            }
         }
     }
 
@@ -400,7 +433,7 @@ Item {
         id: placeHolderComponent
 
         Item {
-            property Item item
+            required property Item item
 
             enabled: item ? item.enabled : false
             visible: item ? item.visible : false
@@ -422,15 +455,18 @@ Item {
         Heading {
             id: labelItem
 
-            property Item item
-            property int index
+            required property Item item
+            required property int index
             readonly property Item buddy: item ? item.FormData.buddyFor : null
             // What the label adds to the label column's width.
-            readonly property real widthHint: visible && item && !item.FormData.isSection ? implicitWidth : 0
+            // Made once the label has a mnemonic: most labels of a long
+            // form never get one.
+            property Shortcut mnemonicShortcut
+            readonly property real widthHint: widest.labelHint(labelItem, item)
             property real countedHint: 0
 
             enabled: item ? item.enabled : false
-            visible: item ? item.visible && (root.wideMode || text.length > 0) : false
+            visible: item ? item.visible && (root.wideMode || labelItem.text.length > 0) : false
             MnemonicData.enabled: buddy ? buddy.activeFocusOnTab : false
             MnemonicData.controlType: MnemonicData.FormLabel
             MnemonicData.label: item ? item.FormData.label : ""
@@ -444,12 +480,12 @@ Item {
                 }
                 if (item.FormData.label.length > 0) {
                     if (item.FormData.isSection && index !== 0) {
-                        return implicitHeight + Units.largeSpacing * 2;
+                        return labelItem.implicitHeight + Units.largeSpacing * 2;
                     }
-                    if (root.wideMode && buddy && !(buddy instanceof TextEdit)) {
-                        return Math.max(implicitHeight, buddy.height);
+                    if (root.wideMode && buddy && (buddy as TextEdit) === null) {
+                        return Math.max(labelItem.implicitHeight, buddy.height);
                     }
-                    return implicitHeight;
+                    return labelItem.implicitHeight;
                 }
                 return Units.smallSpacing;
             }
@@ -470,28 +506,37 @@ Item {
                 return Units.largeSpacing * 2;
             }
 
+            MnemonicData.onSequenceChanged: {
+                if (!mnemonicShortcut) {
+                    mnemonicShortcut = shortcutComponent.createObject(labelItem, { label: labelItem, item: item }) as Shortcut;
+                }
+            }
             onWidthHintChanged: {
                 widest.labelHintChanged(countedHint, widthHint);
                 countedHint = widthHint;
             }
             onItemChanged: {
                 if (!item) {
-                    destroy();
+                    labelItem.destroy();
                 }
             }
-            Component.onCompleted: {
-                widest.labelItems.add(labelItem);
-                widest.labelHintChanged(0, widthHint);
-                countedHint = widthHint;
-            }
-            Component.onDestruction: {
-                widest.labelItems.delete(labelItem);
-                widest.labelHintChanged(countedHint, 0);
-            }
 
-            Shortcut {
-                sequence: labelItem.MnemonicData.sequence
-                onActivated: labelItem.buddy?.forceActiveFocus()
+        }
+    }
+    Component {
+        id: shortcutComponent
+
+        // A label's mnemonic: gives its item's buddy active focus.
+        Shortcut {
+            required property Item label
+            required property Item item
+
+            sequence: label.MnemonicData.sequence
+            onActivated: {
+                const buddy = item ? item.FormData.buddyFor : null;
+                if (buddy) {
+                    buddy.forceActiveFocus();
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -52,6 +53,15 @@ class FormLayoutBenchmark : public QObject
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
+    // The CPU time of an iteration, whole and per row; on a loaded machine
+    // the figures to compare.
+    static void printCpu(double cpu, int iterations, int rows)
+    {
+        const double perIteration = cpu / std::max(iterations, 1);
+        qInfo("%s: %.2f ms of CPU per iteration, %.1f us per row", QTest::currentDataTag(), perIteration,
+              perIteration * 1e3 / rows);
     }
 
     bool nextFrame()
@@ -143,11 +153,19 @@ private Q_SLOTS:
         QQmlComponent component(m_engine.get());
         component.setData(scene(form, count), QUrl(u"qrc:/bench.qml"_s));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        double cpu = 0;
+        int iterations = 0;
         QBENCHMARK {
-            auto item = create(component);
-            QVERIFY(item);
-            QVERIFY(nextFrame());
+            const double cpuStart = cpuMs();
+            {
+                auto item = create(component);
+                QVERIFY(item);
+                QVERIFY(nextFrame());
+            }
+            cpu += cpuMs() - cpuStart;
+            ++iterations;
         }
+        printCpu(cpu, iterations, count);
     }
 
     void resize_data()
@@ -171,11 +189,17 @@ private Q_SLOTS:
         item->setWidth(wide);
         QVERIFY(nextFrame());
         bool narrow = false;
+        double cpu = 0;
+        int iterations = 0;
         QBENCHMARK {
+            const double cpuStart = cpuMs();
             narrow = !narrow;
             item->setWidth(narrow ? wide - 1 : wide);
             QVERIFY(nextFrame());
+            cpu += cpuMs() - cpuStart;
+            ++iterations;
         }
+        printCpu(cpu, iterations, count);
         if (form) {
             QVERIFY(item->property("wideMode").isValid());
         }
@@ -232,7 +256,7 @@ private Q_SLOTS:
             perRow = double(timer.nsecsElapsed()) / 1e6 / count;
             cpuPerRow = (cpuMs() - cpuStart) / count;
             if (form) {
-                QCOMPARE(layout->childItems().at(0)->property("knownItems").toList().size(), count);
+                QCOMPARE(QQmlListReference(layout->childItems().at(0), "knownItems").count(), count);
             }
             layout.reset();
         }

@@ -199,6 +199,22 @@ TestCase {
         verify(form.field.activeFocus);
     }
 
+    // A label that had no mnemonic and gets one later works as well.
+    function test_mnemonicTakenLater() {
+        const form = makeForm(simpleForm);
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
+        const label = labelOf(form, form.empty);
+        compare(label.text, "");
+        form.empty.FormData.label = "&Quantity:";
+        compare(label.text, "Quantity:");
+        verify(!form.empty.activeFocus);
+        keyClick(Qt.Key_Q, Qt.AltModifier);
+        verify(form.empty.activeFocus);
+        keyClick(Qt.Key_N, Qt.AltModifier);
+        verify(form.field.activeFocus);
+    }
+
     function test_repeaterDelegatesAdopted() {
         const form = makeForm(repeaterForm);
         const grid = form.children[0];
@@ -223,6 +239,40 @@ TestCase {
         wait(0);
         // Label, spacer and container.
         compare(grid.children.length, before - 3);
+    }
+
+    Component {
+        id: widestForm
+
+        FormLayout {
+            property alias wide: wide
+            property alias narrow: narrow
+
+            QQC2.TextField {
+                id: wide
+                implicitWidth: 400
+                FormData.label: "A much longer label than the other:"
+            }
+            QQC2.TextField {
+                id: narrow
+                implicitWidth: 100
+                FormData.label: "Short:"
+            }
+        }
+    }
+
+    // The columns narrow to what is left once the widest item goes.
+    function test_widestItemDestroyed() {
+        const form = makeForm(widestForm);
+        const grid = form.children[0];
+        compare(grid.knownItemsImplicitWidth, 400);
+        const narrowLabel = labelOf(form, form.narrow);
+        verify(grid.buddiesImplicitWidth > narrowLabel.implicitWidth);
+        form.wide.destroy();
+        tryCompare(grid, "knownItemsImplicitWidth", 100);
+        tryVerify(() => Math.abs(grid.buddiesImplicitWidth - narrowLabel.implicitWidth) < 1, 1000,
+                  "the label column at the short label's width");
+        compare(grid.children[1].Layout.preferredWidth, 100);
     }
 
     function test_lateItemAdopted() {
