@@ -66,9 +66,6 @@ QQC2.ToolButton {
         menu = created;
         // A press on the button is the button's: it toggles the menu.
         created.closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
-        created.closed.connect(() => {
-            control.checked = false;
-        });
         created.actions = menuActions;
     }
 
@@ -113,6 +110,15 @@ QQC2.ToolButton {
             popupMenu.popup(control, 0, control.height);
         } else {
             popupMenu.dismiss();
+        }
+    }
+
+    // However the menu closes, the button is unchecked.
+    Connections {
+        target: control.menu as T.Popup
+
+        function onClosed(): void {
+            control.checked = false;
         }
     }
 
