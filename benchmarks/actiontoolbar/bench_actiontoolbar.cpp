@@ -3,8 +3,9 @@
 // actions and, at each width, are shown or hidden, with a more button, as
 // the toolbar's overflow rules decide for actions without display hints
 // (none of them ever shows as an icon only): the peer sums the buttons'
-// widths once, counts those that fit in a plain binding at each width and
-// leaves out the menu. The toolbar makes a full and an icon-only button per
+// widths once, counts those that fit in a plain binding at each width,
+// flips only the buttons between the old and the new count and leaves out
+// the menu. The toolbar makes a full and an icon-only button per
 // action. manyActions gives a shown toolbar 250 to 5,000 actions and
 // reports when the first frame and the more button show, and how much
 // resident memory the toolbar took; openOverflow opens the more button's
@@ -134,7 +135,6 @@ ToolBar {
 
         Repeater {
             id: buttons
-
 
             model: bar.actions
 

@@ -2,16 +2,20 @@
 // overflowing ToolBarLayout beside a Row of the same buttons that, at each
 // width, shows or hides them, with a more button, as the layout's overflow
 // rules decide for actions without display hints: the buttons' widths are
-// summed once and a plain binding counts those that fit at each width.
+// summed once, a plain binding counts those that fit at each width and only
+// the buttons between the old and the new count are flipped.
 // manyActions makes and lays out rows of 250 to 4,000 actions and resizes
 // them 10 times, to show how the work grows with the actions.
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 #include "benchmarksupport.h"
 #include "toolbarlayout.h"
@@ -104,7 +108,6 @@ Item {
         Repeater {
             id: buttons
 
-
             model: 100
 
             onItemAdded: (index, item) => item.visible = index < row.appliedCount
@@ -162,6 +165,8 @@ private Q_SLOTS:
         QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
 
         run(layout.get());
+        QFETCH(bool, scattered);
+        m_shownAtEnd[scattered] = shownButtons(layout.get());
     }
 
     void manyActions_data()
@@ -209,6 +214,13 @@ private Q_SLOTS:
         QVERIFY(layout->property("shownCount").toInt() < actionCount);
 
         run(layout.get());
+        // The peer ends showing the same buttons as the layout.
+        QFETCH(bool, scattered);
+        QQuickItem *buttons = layout->childItems().constFirst();
+        QCOMPARE(shownButtons(buttons), layout->property("shownCount").toInt());
+        if (m_shownAtEnd.contains(scattered)) {
+            QCOMPARE(shownButtons(buttons), m_shownAtEnd.value(scattered));
+        }
     }
 
 private:
@@ -222,6 +234,16 @@ private:
         return item;
     }
 
+    // The shown buttons of actions among the item's children, without the
+    // more button.
+    static int shownButtons(QQuickItem *parent)
+    {
+        const QList<QQuickItem *> children = parent->childItems();
+        return int(std::count_if(children.cbegin(), children.cend(), [](QQuickItem *child) {
+            return child->isVisible() && child->property("text").toString().startsWith("Action "_L1);
+        }));
+    }
+
     void run(QQuickItem *layout)
     {
         QFETCH(bool, scattered);
@@ -233,6 +255,7 @@ private:
 
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    QHash<bool, int> m_shownAtEnd;
 };
 
 int main(int argc, char *argv[])
