@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // A row of tool buttons for a list of actions; the actions that do not fit
 // move into the menu of a more button at the end of the row.
@@ -19,19 +19,13 @@ QQC2.Control {
     property int display: QQC2.Button.TextBesideIcon
     property alias alignment: layout.alignment
     // Header or footer; the row itself does not depend on it.
-    property int position: parent instanceof T.ToolBar ? (parent as T.ToolBar).position : T.ToolBar.Header
+    property int position: (parent as T.ToolBar)?.position ?? T.ToolBar.Header
     // The width the row would need if nothing moved into the overflow.
     readonly property alias maximumContentWidth: layout.implicitWidth
     property string overflowIconName: "overflow-menu"
     // The width the shown buttons and the more button take.
     readonly property alias visibleWidth: layout.visibleWidth
     property alias heightMode: layout.heightMode
-
-    // Whether an action's entry shows in the overflow menu, given the set
-    // of the layout's hidden actions.
-    function _inOverflow(hidden: var, action: T.Action): bool {
-        return hidden.has(action) && (!(action instanceof Action) || (action as Action).visible);
-    }
 
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
@@ -52,46 +46,53 @@ QQC2.Control {
         spacing: Units.smallSpacing
         layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
-        fullDelegate: P.PrivateActionToolButton {
+        fullDelegate: Private.PrivateActionToolButton {
             flat: root.flat
             display: root.display
             action: ToolBarLayout.action as T.Action
         }
 
-        iconDelegate: P.PrivateActionToolButton {
+        iconDelegate: Private.PrivateActionToolButton {
             flat: root.flat
             display: QQC2.Button.IconOnly
             action: ToolBarLayout.action as T.Action
             showMenuArrow: false
             menuActions: {
-                const own = ToolBarLayout.action instanceof Action ? ToolBarLayout.action as Action : null;
-                if (own?.displayComponent) {
-                    return [own];
+                const own = ToolBarLayout.action as Action;
+                if (!own) {
+                    return [];
                 }
-                return own ? own.children : [];
+                return own.displayComponent ? [own] : own.children;
             }
         }
 
-        moreButton: P.PrivateActionToolButton {
+        moreButton: Private.PrivateActionToolButton {
             id: moreButton
 
             flat: root.flat
             action: Action {
+                id: moreAction
+
                 tooltip: qsTr("More Actions")
                 icon.name: root.overflowIconName
                 displayHint: DisplayHint.IconOnly | DisplayHint.HideChildIndicator
             }
-            Accessible.name: (action as Action).tooltip
+            Accessible.name: moreAction.tooltip
             menuActions: root.actions
 
-            menuComponent: P.ActionsMenu {
+            menuComponent: Private.ActionsMenu {
                 id: overflowMenu
 
                 // The hidden actions as a set, so that each entry finds its
                 // action at once; made only while the menu is open.
                 readonly property var hiddenActions: visible ? new Set(layout.hiddenActions) : new Set()
 
-                submenuComponent: P.ActionsMenu {
+                // Whether an action's entry shows in this menu.
+                function inOverflow(action: T.Action): bool {
+                    return hiddenActions.has(action) && ((action as Action)?.visible ?? true);
+                }
+
+                submenuComponent: Private.ActionsMenu {
                     id: overflowSubmenu
 
                     // The entry that opens the sub-menu follows the overflow
@@ -99,26 +100,26 @@ QQC2.Control {
                     Binding {
                         target: overflowSubmenu.parentItem
                         property: "visible"
-                        value: root._inOverflow(overflowMenu.hiddenActions, overflowSubmenu.parentAction)
+                        value: overflowMenu.inOverflow(overflowSubmenu.parentAction)
                         restoreMode: Binding.RestoreBinding
                     }
                 }
 
-                itemDelegate: P.ActionMenuItem {
-                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
+                itemDelegate: Private.ActionMenuItem {
+                    visible: overflowMenu.inOverflow(action)
                 }
 
                 loaderDelegate: Loader {
                     property T.Action action
 
-                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
+                    visible: overflowMenu.inOverflow(action)
                     height: visible ? implicitHeight : 0
                 }
 
                 separatorDelegate: QQC2.MenuSeparator {
                     property T.Action action
 
-                    visible: root._inOverflow(overflowMenu.hiddenActions, action)
+                    visible: overflowMenu.inOverflow(action)
                     height: visible ? implicitHeight : 0
                 }
             }

@@ -1,19 +1,27 @@
 // An ActionToolBar of 100 actions, created and then resized 50 times,
-// beside a Qt Quick Controls ToolBar holding a RowLayout of 100 ToolButtons,
-// which does no overflow at all. The toolbar makes a full and an icon-only
-// button per action. manyActions gives a shown toolbar 250 to 5,000
-// actions and reports when the first frame and the more button show, and
-// how much resident memory the toolbar took; openOverflow opens the more
-// button's menu of 500 to 2,000 hidden actions.
+// beside a Qt Quick Controls ToolBar whose ToolButtons take the same
+// actions and, at each width, are shown or hidden, with a more button, as
+// the toolbar's overflow rules decide for actions without display hints
+// (none of them ever shows as an icon only): the peer sums the buttons'
+// widths once, counts those that fit in a plain binding at each width,
+// flips only the buttons between the old and the new count and leaves out
+// the menu. The toolbar makes a full and an icon-only button per
+// action. manyActions gives a shown toolbar 250 to 5,000 actions and
+// reports when the first frame and the more button show, and how much
+// resident memory the toolbar took; openOverflow opens the more button's
+// menu of 500 to 2,000 hidden actions.
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "benchmarksupport.h"
@@ -69,23 +77,84 @@ Tessaryn.Action {
 }
 )";
 
+// The same rules as the toolbar's for actions without hints: everything
+// when the row fits, else the leading buttons that end before the more
+// button and one spacing. The ends of the buttons are summed once.
 constexpr auto rowScene = R"(
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 ToolBar {
+    id: bar
+
+    property list<QtObject> actions
+    // Where each button ends in a row of all of them.
+    readonly property list<real> ends: {
+        const ends = [];
+        let x = 0;
+        for (let i = 0; i < buttons.count; ++i) {
+            x += buttons.itemAt(i).implicitWidth;
+            ends.push(x);
+            x += spacing;
+        }
+        return ends;
+    }
+    readonly property int shownCount: {
+        const count = ends.length;
+        if (count === 0 || ends[count - 1] <= width) {
+            return count;
+        }
+        const available = width - more.implicitWidth - spacing;
+        let shown = 0;
+        while (shown < count && ends[shown] < available) {
+            ++shown;
+        }
+        return shown;
+    }
+    // The buttons before it are shown: a new count flips only those
+    // between the two.
+    property int appliedCount: 0
+
+    onShownCountChanged: {
+        const from = Math.min(appliedCount, shownCount);
+        const to = Math.min(Math.max(appliedCount, shownCount), buttons.count);
+        for (let i = from; i < to; ++i) {
+            buttons.itemAt(i).visible = i < shownCount;
+        }
+        appliedCount = shownCount;
+    }
+
     width: 1000
     height: 40
-    RowLayout {
-        anchors.fill: parent
+    padding: 0
+    spacing: 4
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: bar.spacing
+
         Repeater {
-            model: 100
+            id: buttons
+
+            model: bar.actions
+
+            onItemAdded: (index, item) => item.visible = index < bar.appliedCount
+
             ToolButton {
-                text: "Action " + index
-                icon.name: "document-edit"
+                required property QtObject modelData
+
+                action: modelData as Action
             }
         }
+    }
+
+    ToolButton {
+        id: more
+
+        x: bar.width - width
+        anchors.verticalCenter: parent.verticalCenter
+        icon.name: "overflow-menu"
+        visible: bar.shownCount < buttons.count
     }
 }
 )";
@@ -235,8 +304,7 @@ private Q_SLOTS:
     void createControlsToolBar()
     {
         QBENCHMARK {
-            std::unique_ptr<QQuickItem> toolBar = create(rowScene);
-            Tessaryn::Bench::polishItems(m_window);
+            std::unique_ptr<QQuickItem> toolBar = filledPeer();
             QVERIFY(toolBar);
             toolBar.reset();
             settle();
@@ -253,6 +321,8 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> toolBar = filledToolBar();
         QVERIFY(toolBar);
         run(toolBar.get());
+        QFETCH(bool, scattered);
+        m_shownAtEnd[scattered] = shownButtons(toolBar->property("contentItem").value<QQuickItem *>());
     }
 
     void resizeControlsToolBar_data()
@@ -262,10 +332,16 @@ private Q_SLOTS:
 
     void resizeControlsToolBar()
     {
-        std::unique_ptr<QQuickItem> toolBar = create(rowScene);
+        std::unique_ptr<QQuickItem> toolBar = filledPeer();
         QVERIFY(toolBar);
-        Tessaryn::Bench::polishItems(m_window);
         run(toolBar.get());
+        // The peer ends showing the same buttons as the toolbar.
+        QFETCH(bool, scattered);
+        QQuickItem *row = toolBar->property("contentItem").value<QQuickItem *>()->childItems().constFirst();
+        QCOMPARE(shownButtons(row), toolBar->property("shownCount").toInt());
+        if (m_shownAtEnd.contains(scattered)) {
+            QCOMPARE(shownButtons(row), m_shownAtEnd.value(scattered));
+        }
     }
 
 private:
@@ -300,6 +376,35 @@ private:
         return toolBar;
     }
 
+    // The peer with the same actions, assigned at once as QML assigns a
+    // list, and laid out.
+    std::unique_ptr<QQuickItem> filledPeer()
+    {
+        std::unique_ptr<QQuickItem> toolBar = create(rowScene);
+        if (!toolBar) {
+            return {};
+        }
+        QQmlProperty::write(toolBar.get(), u"actions"_s, QVariant::fromValue(m_actions));
+        Tessaryn::Bench::polishItems(m_window);
+        const int shown = toolBar->property("shownCount").toInt();
+        if (shown <= 0 || shown >= actionCount) {
+            qWarning() << "the peer does not overflow:" << shown;
+            return {};
+        }
+        return toolBar;
+    }
+
+    // The shown buttons of actions among the item's children, without the
+    // more button.
+    static int shownButtons(QQuickItem *parent)
+    {
+        const QList<QQuickItem *> children = parent->childItems();
+        return int(std::count_if(children.cbegin(), children.cend(), [](QQuickItem *child) {
+            const auto *action = child->property("action").value<QObject *>();
+            return child->isVisible() && action && action->property("tooltip").toString() != "More Actions"_L1;
+        }));
+    }
+
     // Runs what the deletion left queued, so that iterations do not pile up
     // work for each other.
     void settle()
@@ -320,6 +425,7 @@ private:
     QQmlEngine m_engine;
     QQuickWindow m_window;
     QObjectList m_actions;
+    QHash<bool, int> m_shownAtEnd;
 };
 
 int main(int argc, char *argv[])

@@ -1,15 +1,21 @@
 // Relayout of a row of 100 buttons on each of 50 width changes: the
-// overflowing ToolBarLayout beside a Qt Quick Layouts RowLayout of the same
-// buttons, which does no overflow at all. manyActions makes and lays out
-// rows of 250 to 4,000 actions and resizes them 10 times, to show how the
-// work grows with the actions.
+// overflowing ToolBarLayout beside a Row of the same buttons that, at each
+// width, shows or hides them, with a more button, as the layout's overflow
+// rules decide for actions without display hints: the buttons' widths are
+// summed once, a plain binding counts those that fit at each width and only
+// the buttons between the old and the new count are flipped.
+// manyActions makes and lays out rows of 250 to 4,000 actions and resizes
+// them 10 times, to show how the work grows with the actions.
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 #include "benchmarksupport.h"
 #include "toolbarlayout.h"
@@ -47,17 +53,80 @@ ToolBarLayout {
 }
 )";
 
+// Everything when the row fits, else the leading buttons that end before
+// the more button and one spacing. The ends of the buttons are summed once.
 constexpr auto rowScene = R"(
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
-RowLayout {
+Item {
+    id: row
+
+    readonly property int spacing: 4
+    // Where each button ends in a row of all of them.
+    readonly property list<real> ends: {
+        const ends = [];
+        let x = 0;
+        for (let i = 0; i < buttons.count; ++i) {
+            x += buttons.itemAt(i).implicitWidth;
+            ends.push(x);
+            x += spacing;
+        }
+        return ends;
+    }
+    readonly property int shownCount: {
+        const count = ends.length;
+        if (count === 0 || ends[count - 1] <= width) {
+            return count;
+        }
+        const available = width - more.implicitWidth - spacing;
+        let shown = 0;
+        while (shown < count && ends[shown] < available) {
+            ++shown;
+        }
+        return shown;
+    }
+    // The buttons before it are shown: a new count flips only those
+    // between the two.
+    property int appliedCount: 0
+
+    onShownCountChanged: {
+        const from = Math.min(appliedCount, shownCount);
+        const to = Math.min(Math.max(appliedCount, shownCount), buttons.count);
+        for (let i = from; i < to; ++i) {
+            buttons.itemAt(i).visible = i < shownCount;
+        }
+        appliedCount = shownCount;
+    }
+
     height: 40
-    spacing: 4
-    Repeater {
-        model: 100
-        Button { text: "Action " + index }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: row.spacing
+
+        Repeater {
+            id: buttons
+
+            model: 100
+
+            onItemAdded: (index, item) => item.visible = index < row.appliedCount
+
+            Button {
+                required property int index
+
+                text: "Action " + index
+            }
+        }
+    }
+
+    Button {
+        id: more
+
+        x: row.width - width
+        anchors.verticalCenter: parent.verticalCenter
+        text: "More"
+        visible: row.shownCount < buttons.count
     }
 }
 )";
@@ -96,6 +165,8 @@ private Q_SLOTS:
         QVERIFY(!static_cast<ToolBarLayout *>(layout.get())->hiddenActions().isEmpty());
 
         run(layout.get());
+        QFETCH(bool, scattered);
+        m_shownAtEnd[scattered] = shownButtons(layout.get());
     }
 
     void manyActions_data()
@@ -128,20 +199,28 @@ private Q_SLOTS:
         }
     }
 
-    void rowLayout_data()
+    void overflowingRow_data()
     {
         addWidthRows();
     }
 
-    void rowLayout()
+    void overflowingRow()
     {
         std::unique_ptr<QQuickItem> layout = create(rowScene);
         QVERIFY(layout);
         layout->setWidth(1000);
         Tessaryn::Bench::polishItems(m_window);
-        QCOMPARE(layout->childItems().size(), actionCount + 1);
+        QCOMPARE(layout->childItems().size(), 2);
+        QVERIFY(layout->property("shownCount").toInt() < actionCount);
 
         run(layout.get());
+        // The peer ends showing the same buttons as the layout.
+        QFETCH(bool, scattered);
+        QQuickItem *buttons = layout->childItems().constFirst();
+        QCOMPARE(shownButtons(buttons), layout->property("shownCount").toInt());
+        if (m_shownAtEnd.contains(scattered)) {
+            QCOMPARE(shownButtons(buttons), m_shownAtEnd.value(scattered));
+        }
     }
 
 private:
@@ -155,6 +234,16 @@ private:
         return item;
     }
 
+    // The shown buttons of actions among the item's children, without the
+    // more button.
+    static int shownButtons(QQuickItem *parent)
+    {
+        const QList<QQuickItem *> children = parent->childItems();
+        return int(std::count_if(children.cbegin(), children.cend(), [](QQuickItem *child) {
+            return child->isVisible() && child->property("text").toString().startsWith("Action "_L1);
+        }));
+    }
+
     void run(QQuickItem *layout)
     {
         QFETCH(bool, scattered);
@@ -166,6 +255,7 @@ private:
 
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    QHash<bool, int> m_shownAtEnd;
 };
 
 int main(int argc, char *argv[])

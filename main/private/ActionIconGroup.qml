@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The icon of a page or a placeholder: users bind an Icon to it.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
@@ -6,11 +8,11 @@ import org.vyx.tessaryn
 QQC2.MenuItem {
     id: menuItem
 
-    visible: !(action instanceof Action) || (action as Action).visible
+    visible: (action as Action)?.visible ?? true
     // A hidden entry takes no room in the menu.
     height: visible ? implicitHeight : 0
 
-    QQC2.ToolTip.text: action instanceof Action ? (action as Action).tooltip : ""
+    QQC2.ToolTip.text: (action as Action)?.tooltip ?? ""
     QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0
     QQC2.ToolTip.delay: Units.toolTipDelay
 }

@@ -17,24 +17,20 @@ QQC2.Menu {
     property Component itemDelegate: ActionMenuItem {}
     property Component separatorDelegate: QQC2.MenuSeparator {
         property T.Action action
-        visible: !(action instanceof Action) || (action as Action).visible
+
+        visible: (action as Action)?.visible ?? true
         height: visible ? implicitHeight : 0
     }
     property Component loaderDelegate: Loader {
         property T.Action action
-        visible: !(action instanceof Action) || (action as Action).visible
+
+        visible: (action as Action)?.visible ?? true
         height: visible ? implicitHeight : 0
     }
     // For a sub-menu: the action whose children it lists, and the entry of
     // the parent menu that opens it.
     property T.Action parentAction: null
     property T.MenuItem parentItem: null
-
-    // What an entry has made for its action.
-    component EntryState: QtObject {
-        property QtObject item: null
-        property bool isSubMenu: false
-    }
 
     Instantiator {
         id: actionsInstantiator
@@ -44,20 +40,44 @@ QQC2.Menu {
         delegate: QtObject {
             id: entry
 
-            required property var modelData
+            required property QtObject modelData
             readonly property T.Action action: modelData as T.Action
             // The entry made for the action, and whether it is a sub-menu.
-            readonly property QtObject item: made.item
-            readonly property bool isSubMenu: made.isSubMenu
+            readonly property QtObject item: _item
+            readonly property bool isSubMenu: _isSubMenu
 
-            readonly property EntryState made: EntryState {}
+            property QtObject _item: null
+            property bool _isSubMenu: false
+
+            // Opens the sub-menu of an action with children.
+            function addSubmenu(own: Action): void {
+                const submenu = root.submenuComponent.createObject(root.contentItem, {
+                    parentAction: own,
+                    title: own.text,
+                    actions: own.children
+                }) as ActionsMenu;
+                if (!submenu) {
+                    return;
+                }
+                root.insertMenu(root.count, submenu);
+                const opener = root.itemAt(root.count - 1) as T.MenuItem;
+                if (opener) {
+                    opener.icon = own.icon;
+                    // Hidden with its action, taking no room.
+                    opener.visible = Qt.binding(() => own.visible);
+                    opener.height = Qt.binding(() => opener.visible ? opener.implicitHeight : 0);
+                }
+                submenu.parentItem = opener;
+                entry._item = submenu;
+                entry._isSubMenu = true;
+            }
 
             Component.onCompleted: {
                 const action = entry.action;
                 if (!action) {
                     return;
                 }
-                const own = action instanceof Action ? action as Action : null;
+                const own = action as Action;
                 // Children make a sub-menu, also for an action that has a
                 // display component.
                 // Owned by the menu's content so that they live as long as
@@ -66,48 +86,30 @@ QQC2.Menu {
                 if (!own || own.children.length === 0) {
                     let created = null;
                     if (own?.separator) {
-                        created = root.separatorDelegate?.createObject(owner, { action: action });
+                        created = root.separatorDelegate?.createObject(owner, { action: action }) ?? null;
                     } else if (own?.displayComponent) {
                         created = root.loaderDelegate?.createObject(owner, {
                             action: action,
                             sourceComponent: own.displayComponent
-                        });
+                        }) ?? null;
                     } else {
-                        created = root.itemDelegate?.createObject(owner, { action: action });
+                        created = root.itemDelegate?.createObject(owner, { action: action }) ?? null;
                     }
                     if (created) {
-                        root.addItem(created);
-                        made.item = created;
+                        root.addItem(created as Item);
+                        entry._item = created;
                     }
                 } else if (root.submenuComponent) {
-                    const submenu = root.submenuComponent.createObject(owner, {
-                        parentAction: action,
-                        title: action.text,
-                        actions: own.children
-                    }) as T.Menu;
-                    if (!submenu) {
-                        return;
-                    }
-                    root.insertMenu(root.count, submenu);
-                    const opener = root.itemAt(root.count - 1) as T.MenuItem;
-                    if (opener) {
-                        opener.icon = action.icon;
-                        // Hidden with its action, taking no room.
-                        opener.visible = Qt.binding(() => own.visible);
-                        opener.height = Qt.binding(() => opener.visible ? opener.implicitHeight : 0);
-                    }
-                    submenu.parentItem = opener; // qmllint disable missing-property
-                    made.item = submenu;
-                    made.isSubMenu = true;
+                    entry.addSubmenu(own);
                 }
             }
 
             Component.onDestruction: {
-                const created = made.item;
+                const created = entry._item;
                 if (!created) {
                     return;
                 }
-                if (made.isSubMenu) {
+                if (entry._isSubMenu) {
                     root.removeMenu(created as T.Menu);
                 } else {
                     root.removeItem(created as Item);

@@ -11,12 +11,9 @@ import org.vyx.tessaryn
 QQC2.ToolButton {
     id: control
 
-    // Emitted just before the menu pops up.
-    signal menuAboutToShow()
-
     // A style may draw a menu arrow while this is true.
     property bool showMenuArrow: !DisplayHint.displayHintSet(action, DisplayHint.HideChildIndicator)
-    property list<T.Action> menuActions: action instanceof Action ? (action as Action).children : []
+    property list<T.Action> menuActions: (action as Action)?.children ?? []
     property Component menuComponent: ActionsMenu {
         submenuComponent: ActionsMenu {}
     }
@@ -26,17 +23,23 @@ QQC2.ToolButton {
     // The running incubation of the menu.
     property var _menuIncubator: null
 
+    // Emitted just before the menu pops up.
+    signal menuAboutToShow()
+
     function _updateMenu(): void {
         if (!menuComponent || menuActions.length === 0) {
             return;
         }
-        if (menu) {
-            (menu as T.Menu).actions = menuActions; // qmllint disable missing-property
-            return;
+        const current = menu as ActionsMenu;
+        if (current) {
+            current.actions = menuActions;
+        } else if (_menuIncubator === null) {
+            _incubateMenu();
         }
-        if (_menuIncubator) {
-            return;
-        }
+    }
+
+    // The incubator is a JavaScript object: its members have no QML type.
+    function _incubateMenu(): void {
         const incubator = menuComponent.incubateObject(control, { actions: menuActions });
         if (!incubator) {
             return;
@@ -54,7 +57,7 @@ QQC2.ToolButton {
     }
 
     function _menuReady(object: QtObject): void {
-        const created = object as T.Menu;
+        const created = object as ActionsMenu;
         if (!created) {
             console.warn("PrivateActionToolButton: menuComponent must create a Menu");
             object.destroy();
@@ -63,10 +66,7 @@ QQC2.ToolButton {
         menu = created;
         // A press on the button is the button's: it toggles the menu.
         created.closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
-        created.closed.connect(() => {
-            control.checked = false;
-        });
-        created.actions = menuActions; // qmllint disable missing-property
+        created.actions = menuActions;
     }
 
     hoverEnabled: true
@@ -74,7 +74,7 @@ QQC2.ToolButton {
     // Drawn like the label, in the button text colour of the bar it sits
     // on, unless the action gives its icon a colour of its own.
     icon.color: action && action.icon.color.a > 0 ? action.icon.color : palette.buttonText
-    visible: action instanceof Action ? (action as Action).visible : true
+    visible: (action as Action)?.visible ?? true
 
     Binding on checkable {
         value: (control.action?.checkable ?? false) || control.menuActions.length > 0
@@ -113,6 +113,15 @@ QQC2.ToolButton {
         }
     }
 
+    // However the menu closes, the button is unchecked.
+    Connections {
+        target: control.menu as T.Popup
+
+        function onClosed(): void {
+            control.checked = false;
+        }
+    }
+
     // The tooltip only ever shows while the button is hovered: it is made
     // then, so that a row of buttons does not carry a popup per button.
     Loader {
@@ -129,7 +138,7 @@ QQC2.ToolButton {
                 if (!action) {
                     return "";
                 }
-                const tooltip = action instanceof Action ? (action as Action).tooltip : "";
+                const tooltip = (action as Action)?.tooltip ?? "";
                 if (tooltip.length > 0) {
                     return tooltip;
                 }
