@@ -24,6 +24,9 @@ Item {
         return person.avatarUrl !== undefined && String(person.avatarUrl).length > 0;
     }
 
+    implicitWidth: form.implicitWidth
+    implicitHeight: form.implicitHeight
+
     // The maker's own web services and bug-report address.
     QtObject {
         id: makerSites
@@ -73,9 +76,6 @@ Item {
             return link + separator + "s=" + size + fragment;
         }
     }
-
-    implicitWidth: form.implicitWidth
-    implicitHeight: form.implicitHeight
 
     Component {
         id: personDelegate

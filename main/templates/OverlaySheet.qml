@@ -59,6 +59,9 @@ T.Popup {
         return height + headerItem.implicitHeight + footerParent.implicitHeight + topPadding + bottomPadding;
     }
 
+    // Whether the parent shows; the sheet closes when it hides.
+    readonly property bool __parentVisible: parent ? parent.visible : true
+
     OverlayZStacking.layer: OverlayZStacking.FullScreen
     z: OverlayZStacking.z
 
@@ -190,7 +193,6 @@ T.Popup {
     // Closes when the parent hides. Kept on the sheet itself, not in a
     // Connections found by id: a parent that dies with the sheet still
     // reports its last change.
-    readonly property bool __parentVisible: parent ? parent.visible : true
     on__ParentVisibleChanged: {
         if (!__parentVisible) {
             close();
