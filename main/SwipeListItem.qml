@@ -117,8 +117,11 @@ QQC2.SwipeDelegate {
         readonly property var host: viewHasPropertySwipeFilter() ? view.parent.parent : null
         readonly property Private.SwipeItemEventFilter swipeFilterItem: host ? hostFilter() as Private.SwipeItemEventFilter : null
         readonly property bool edgeEnabled: {
-            const current = swipeFilterItem ? swipeFilterItem.currentItem : null;
-            return current !== null && (current === listItem || current === listItem.parent);
+            if (!swipeFilterItem) {
+                return false;
+            }
+            const current = swipeFilterItem.currentItem;
+            return current === listItem || current === listItem.parent;
         }
 
         // False while overridden paddings wait to be bound again.
