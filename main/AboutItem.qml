@@ -12,19 +12,20 @@ Item {
     id: aboutItem
 
     property var aboutData
-    property url getInvolvedUrl: aboutData.desktopFileName.startsWith("org.vyx.")
-                                 ? makerSites.contributorHost + "/Get_Involved" : ""
-    property url donateUrl: aboutData.desktopFileName.startsWith("org.vyx.")
-                            ? makerSites.webHost + "/community/donations" : ""
+    property url getInvolvedUrl: makerSites.ownApplication ? makerSites.contributorHost + "/Get_Involved" : ""
+    property url donateUrl: makerSites.ownApplication ? makerSites.webHost + "/community/donations" : ""
     property bool loadAvatars: false
     property alias wideMode: form.wideMode
     property bool _usePageStack: false
     readonly property bool __hasAvatars: aboutData.authors.some(person => __hasAvatar(person))
     default property alias _content: form.data
 
-    function __hasAvatar(person): bool {
+    function __hasAvatar(person: var): bool {
         return person.avatarUrl !== undefined && String(person.avatarUrl).length > 0;
     }
+
+    implicitWidth: form.implicitWidth
+    implicitHeight: form.implicitHeight
 
     // The maker's own web services and bug-report address.
     QtObject {
@@ -34,9 +35,11 @@ Item {
         readonly property string webHost: "https://vyx.org"
         readonly property string bugTrackerHost: "https://bugs.vyx.org"
         readonly property string defaultBugAddress: "submit@bugs.vyx.org"
+        // The maker's own applications link to its sites.
+        readonly property bool ownApplication: aboutItem.aboutData.desktopFileName.startsWith("org.vyx.")
 
         // Each value is percent-encoded, so none can add a parameter.
-        function bugLink(data): string {
+        function bugLink(data: var): string {
             if (data.bugAddress !== defaultBugAddress) {
                 return data.bugAddress;
             }
@@ -52,11 +55,17 @@ Item {
         // The address is encoded: '?', '&' or '#' cannot add headers, a body
         // or attachments.
         function mailLink(address: string): string {
-            return "mailto:" + encodeURIComponent(address).replace(/%40/g, "@");
+            return "mailto:" + encodeURIComponent(address).split("%40").join("@");
         }
 
-        function avatarLink(avatarUrl, size: int): string {
-            let link = String(avatarUrl);
+        // The name, and the task in parentheses when there is one.
+        function personText(person: var): string {
+            return (person.task ?? "").length > 0 ? qsTr("%1 (%2)").arg(person.name).arg(person.task) : person.name;
+        }
+
+        // The person's avatar at the given size.
+        function avatarLink(person: var, size: int): string {
+            let link = String(person.avatarUrl);
             let fragment = "";
             const hash = link.indexOf("#");
             if (hash >= 0) {
@@ -68,9 +77,6 @@ Item {
         }
     }
 
-    implicitWidth: form.implicitWidth
-    implicitHeight: form.implicitHeight
-
     Component {
         id: personDelegate
 
@@ -79,7 +85,6 @@ Item {
 
             required property var modelData
 
-            readonly property bool hasTask: (modelData.task ?? "").length > 0
             readonly property string emailAddress: modelData.emailAddress ?? ""
             readonly property string webAddress: modelData.webAddress ?? ""
 
@@ -93,7 +98,7 @@ Item {
                 implicitHeight: Units.iconSizes.medium
                 fallback: "user"
                 source: aboutItem.__hasAvatar(personRow.modelData) && aboutItem.loadAvatars
-                        ? makerSites.avatarLink(personRow.modelData.avatarUrl, width)
+                        ? makerSites.avatarLink(personRow.modelData, width)
                         : "user"
                 visible: status !== Icon.Loading
             }
@@ -109,8 +114,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
-                text: personRow.hasTask ? qsTr("%1 (%2)").arg(personRow.modelData.name).arg(personRow.modelData.task)
-                                        : personRow.modelData.name
+                text: makerSites.personText(personRow.modelData)
             }
 
             QQC2.ToolButton {
@@ -251,6 +255,7 @@ Item {
                 id: licenseRow
 
                 required property var modelData
+                readonly property string name: modelData.name
 
                 Layout.leftMargin: Units.smallSpacing
                 Layout.fillWidth: true
@@ -265,10 +270,10 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignLeft
-                    text: licenseRow.modelData.name
+                    text: licenseRow.name
                     onClicked: {
                         licenseSheet.text = licenseRow.modelData.text;
-                        licenseSheet.title = licenseRow.modelData.name;
+                        licenseSheet.title = licenseRow.name;
                         licenseSheet.open();
                     }
                 }
@@ -278,7 +283,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignLeft
-                    text: qsTr("License: %1").arg(licenseRow.modelData.name)
+                    text: qsTr("License: %1").arg(licenseRow.name)
                 }
             }
         }
@@ -324,7 +329,7 @@ Item {
             text: qsTr("Authors")
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            visible: aboutItem.aboutData.authors.length > 0
+            visible: authorsRepeater.count > 0
         }
 
         QQC2.CheckBox {
@@ -337,6 +342,8 @@ Item {
         }
 
         Repeater {
+            id: authorsRepeater
+
             model: aboutItem.aboutData.authors
             delegate: personDelegate
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -24,11 +26,14 @@ Item {
         id: mouseArea
 
         // Puts the row back into its delegate.
-        function dropped() {
+        function dropped(): void {
             if (!internal.originalParent) {
                 return;
             }
-            const origin = internal.originalParent.mapFromItem(root.listItem, 0, 0);
+            // Mapped through the handle, whose type is known here: the
+            // same point as from the row to its old parent.
+            const inHandle = root.mapFromItem(root.listItem, 0, 0);
+            const origin = root.mapToItem(internal.originalParent, inHandle.x, inHandle.y);
             root.listItem.parent = internal.originalParent;
             root.listItem.y = origin.y;
             dropAnimation.restart();
@@ -52,7 +57,9 @@ Item {
                 return;
             }
             internal.originalParent = root.listItem.parent;
-            const position = root.listItem.mapToItem(root.listView, 0, 0);
+            // Mapped through the handle, as on dropping.
+            const inHandle = root.mapFromItem(root.listItem, 0, 0);
+            const position = root.mapToItem(root.listView, inHandle.x, inHandle.y);
             root.listItem.parent = root.listView;
             root.listItem.y = position.y;
             internal.originalParent.z = 99;
@@ -86,7 +93,7 @@ Item {
 
             // Asks for the row to move to the content row under the grab
             // point, when that row lies in the drag direction.
-            function arrangeItem() {
+            function arrangeItem(): void {
                 const point = root.mapToItem(root.listView.contentItem, 0, mouseDownY);
                 const newIndex = root.listView.indexAt(1, point.y);
                 // The delegate's model index.
@@ -126,18 +133,14 @@ Item {
         repeat: true
 
         onTriggered: {
-            if (internal.draggingUp) {
-                root.listView.contentY -= Units.gridUnit;
-                if (root.listView.atYBeginning) {
-                    root.listView.positionViewAtBeginning();
-                    stop();
-                }
-            } else {
-                root.listView.contentY += Units.gridUnit;
-                if (root.listView.atYEnd) {
-                    root.listView.positionViewAtEnd();
-                    stop();
-                }
+            const view = root.listView;
+            view.contentY += internal.draggingUp ? -Units.gridUnit : Units.gridUnit;
+            if (internal.draggingUp && view.atYBeginning) {
+                view.positionViewAtBeginning();
+                stop();
+            } else if (!internal.draggingUp && view.atYEnd) {
+                view.positionViewAtEnd();
+                stop();
             }
             internal.arrangeItem();
         }

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import org.vyx.tessaryn
-import "templates" as Templates
+import org.vyx.tessaryn.templates as Templates
 import "private" as Private
 
 // The overlay sheet in the default look: the sheet on a card background in

@@ -4,8 +4,8 @@ import QtQuick
 import QtQml
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import "templates" as KT
-import "private" as P
+import org.vyx.tessaryn.templates as Templates
+import "private" as Private
 
 // A page whose content scrolls: a flickable child becomes the page's
 // flickable, other children are stacked in an area that the page's own
@@ -36,15 +36,19 @@ Page {
                : Math.max(root.flickable.width, implicitWidth)
         height: Math.max(root?.flickable?.height ?? 0, implicitHeight)
         implicitWidth: {
+            const shown = itemsParent.visibleChildren;
             let widest = 0;
-            for (const child of itemsParent.visibleChildren) {
+            for (let i = 0; i < shown.length; ++i) {
+                const child = shown[i];
                 widest = Math.max(widest, child.implicitWidth > 0 ? child.implicitWidth : child.width);
             }
             return widest + itemsParent.anchors.leftMargin + itemsParent.anchors.rightMargin;
         }
         implicitHeight: {
+            const shown = itemsParent.visibleChildren;
             let tallest = 0;
-            for (const child of itemsParent.visibleChildren) {
+            for (let i = 0; i < shown.length; ++i) {
+                const child = shown[i];
                 tallest = Math.max(tallest, child.implicitHeight > 0 ? child.implicitHeight : child.height);
             }
             return tallest + itemsParent.anchors.topMargin + itemsParent.anchors.bottomMargin;
@@ -60,8 +64,7 @@ Page {
             anchors.bottomMargin: root.bottomPadding
 
             onChildrenChanged: {
-                const last = children[children.length - 1];
-                if (last instanceof QQC2.ScrollView) {
+                if (children.length > 0 && (children[children.length - 1] as QQC2.ScrollView) !== null) {
                     print("Warning: it's not supported to have ScrollViews inside a ScrollablePage");
                 }
             }
@@ -76,17 +79,37 @@ Page {
     readonly property Loader __pullDownLoader: Loader {
         parent: root
         active: root.supportsRefreshing
-        sourceComponent: P.PullDownIndicator {
+        sourceComponent: Private.PullDownIndicator {
+            flickable: root.flickable
             active: root.refreshing
             onTriggered: root.refreshing = true
         }
     }
 
+    // Not compiled: Qt 6.8's compiler cannot assign undefined to an anchor.
+    function __releaseAnchors(item: Item): void {
+        item.anchors.fill = undefined;
+        item.anchors.top = undefined;
+        item.anchors.left = undefined;
+        item.anchors.right = undefined;
+        item.anchors.bottom = undefined;
+    }
+
+    // The page's own flickable scrolls the items area.
+    function __scrollItemsArea(view: Flickable): void {
+        scrollingArea.parent = view.contentItem;
+        scrollingArea.visible = true;
+        view.contentHeight = Qt.binding(() => scrollingArea.implicitHeight - view.topMargin - view.bottomMargin);
+        view.contentWidth = Qt.binding(() => scrollingArea.implicitWidth);
+        scrollView.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     flickable: Flickable {}
 
     implicitWidth: {
-        if (flickable && flickable.contentItem) {
-            return flickable.contentItem.implicitWidth;
+        const content = flickable ? flickable.contentItem : null;
+        if (content) {
+            return content.implicitWidth;
         }
         return Math.max(implicitBackgroundWidth + leftInset + rightInset,
                         contentWidth + leftPadding + rightPadding,
@@ -99,7 +122,8 @@ Page {
     contentHeight: flickable ? flickable.contentHeight : 0
 
     Theme.inherit: false
-    Theme.colorSet: flickable && flickable.hasOwnProperty("model") ? Theme.View : Theme.Window
+    // An item view has a model.
+    Theme.colorSet: flickable && "model" in flickable ? Theme.View : Theme.Window
 
     onMainItemChanged: {
         print("Warning: the mainItem property is deprecated");
@@ -130,21 +154,24 @@ Page {
 
     Component.onCompleted: {
         let found = null;
-        for (const object of itemsParent.data) {
-            if (object instanceof Flickable) {
-                const view = object as Flickable;
+        const declared = itemsParent.data;
+        for (let i = 0; i < declared.length; ++i) {
+            const object = declared[i];
+            const view = object as Flickable;
+            const item = object as Item;
+            const sheet = object as Templates.OverlaySheet;
+            if (view) {
                 view.activeFocusOnTab = true;
-                if (view instanceof ListView) {
-                    (view as ListView).keyNavigationEnabled = true;
-                    (view as ListView).keyNavigationWraps = false;
+                const list = view as ListView;
+                if (list) {
+                    list.keyNavigationEnabled = true;
+                    list.keyNavigationWraps = false;
                 }
                 found = view;
-            } else if (object instanceof Item) {
-                const item = object as Item;
+            } else if (item) {
                 item.anchors.left = itemsParent.left;
                 item.anchors.right = itemsParent.right;
-            } else if (object instanceof KT.OverlaySheet) {
-                const sheet = object as KT.OverlaySheet;
+            } else if (sheet) {
                 if (sheet.parent === itemsParent || !sheet.parent) {
                     sheet.parent = root;
                 }
@@ -159,19 +186,10 @@ Page {
                     root.flickable.forceActiveFocus();
                 }
             });
-            found.anchors.fill = undefined;
-            found.anchors.top = undefined;
-            found.anchors.left = undefined;
-            found.anchors.right = undefined;
-            found.anchors.bottom = undefined;
+            __releaseAnchors(found);
             scrollingArea.visible = false;
         } else {
-            const view = root.flickable;
-            scrollingArea.parent = view.contentItem;
-            scrollingArea.visible = true;
-            view.contentHeight = Qt.binding(() => scrollingArea.implicitHeight - view.topMargin - view.bottomMargin);
-            view.contentWidth = Qt.binding(() => scrollingArea.implicitWidth);
-            scrollView.forceActiveFocus(Qt.TabFocusReason);
+            __scrollItemsArea(root.flickable);
         }
         root.flickable.flickableDirection = Flickable.VerticalFlick;
         root.flickable.flickDeceleration = 1500;

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // A list row with commands of its own: inline icon buttons at its trailing
 // end, or, in tablet mode, buttons behind the row that a handle (or a drag
@@ -28,6 +28,19 @@ QQC2.SwipeDelegate {
     property list<T.Action> actions
     readonly property alias overlayWidth: overlayLoader.width
 
+    // Slides the row to position p.
+    function slide(p: real): void {
+        // The style makes the revealed item on the first move away from 0:
+        // make it now, while the row surely has its context, rather than on
+        // the animation's first step, when a view may have dropped the row.
+        if (swipe.position === 0 && p !== 0) {
+            swipe.position = p * 1e-6;
+        }
+        slideAnim.to = p;
+        slideAnim.from = swipe.position;
+        slideAnim.restart();
+    }
+
     hoverEnabled: true
     LayoutMirroring.childrenInherit: true
 
@@ -44,6 +57,8 @@ QQC2.SwipeDelegate {
     contentItem: Item {}
 
     swipe.enabled: false
+    swipe.right: internal.swipeItems && !listItem.mirrored ? actionsBackgroundDelegate : null
+    swipe.left: internal.swipeItems && listItem.mirrored ? actionsBackgroundDelegate : null
 
     // Releasing a press on what the row reveals runs the delegate's own
     // snapping rule, which would open the row fully or close it; it stays
@@ -64,9 +79,6 @@ QQC2.SwipeDelegate {
             return point.y >= 0 && point.y < listItem.height && point.x >= shift && point.x < listItem.width + shift;
         }
     }
-    swipe.right: internal.swipeItems && !listItem.mirrored ? actionsBackgroundDelegate : null
-    swipe.left: internal.swipeItems && listItem.mirrored ? actionsBackgroundDelegate : null
-
     Component.onCompleted: {
         internal.swipeItems = internal.swipeMode;
         internal.installFilter();
@@ -86,14 +98,6 @@ QQC2.SwipeDelegate {
         // since the swipe items can only change while it is closed.
         property bool swipeItems: false
 
-        onSwipeModeChanged: {
-            if (!swipeMode) {
-                slideAnim.stop();
-                listItem.swipe.position = 0;
-            }
-            swipeItems = swipeMode;
-        }
-
         readonly property Flickable view: {
             if (listItem.ListView.view) {
                 return listItem.ListView.view;
@@ -105,19 +109,20 @@ QQC2.SwipeDelegate {
             if (parentItem.ListView.view) {
                 return parentItem.ListView.view;
             }
-            return parentItem instanceof Flickable ? parentItem as Flickable : null;
+            return parentItem as Flickable;
         }
 
         // The edge-swipe host: the view's grandparent, when it opts in with
         // the properties _swipeFilter and flickableItem.
         readonly property var host: viewHasPropertySwipeFilter() ? view.parent.parent : null
-        readonly property QtObject swipeFilterItem: {
-            const filter = host ? host._swipeFilter : null;
-            return filter instanceof QtObject ? filter : null;
+        readonly property Private.SwipeItemEventFilter swipeFilterItem: host ? hostFilter() as Private.SwipeItemEventFilter : null
+        readonly property bool edgeEnabled: {
+            if (!swipeFilterItem) {
+                return false;
+            }
+            const current = swipeFilterItem.currentItem;
+            return current === listItem || current === listItem.parent;
         }
-        readonly property bool edgeEnabled: swipeFilterItem !== null
-                                            && ((swipeFilterItem as P.SwipeItemEventFilter).currentItem === listItem
-                                                || (swipeFilterItem as P.SwipeItemEventFilter).currentItem === listItem.parent)
 
         // False while overridden paddings wait to be bound again.
         property bool paddingsValid: true
@@ -138,7 +143,7 @@ QQC2.SwipeDelegate {
 
         // Runs from the event loop once the bindings have settled, so it
         // sees overrides only, and restores the paddings outside any binding.
-        function checkPaddings() {
+        function checkPaddings(): void {
             paddingCheckPending = false;
             if (listItem.leftPadding === expectedLeftPadding() && listItem.rightPadding === expectedRightPadding()) {
                 return;
@@ -154,61 +159,63 @@ QQC2.SwipeDelegate {
             paddingsValid = true;
         }
 
-        function schedulePaddingCheck() {
+        function schedulePaddingCheck(): void {
             if (!paddingCheckPending) {
                 paddingCheckPending = true;
                 Qt.callLater(checkPaddings);
             }
         }
 
-        function createFilter() {
-            const filter = swipeFilterComponent.createObject(host);
+        // The host's _swipeFilter, which any host may declare: read and
+        // written here alone.
+        function hostFilter(): QtObject {
+            return host._swipeFilter;
+        }
+
+        function setHostFilter(filter: QtObject): void {
             host._swipeFilter = filter;
         }
 
-        function installFilter() {
-            if (swipeMode && host && !host._swipeFilter) {
+        function createFilter(): void {
+            setHostFilter(swipeFilterComponent.createObject(host));
+        }
+
+        function installFilter(): void {
+            if (swipeMode && host && !hostFilter()) {
                 createFilter();
             }
         }
 
+        onSwipeModeChanged: {
+            if (!swipeMode) {
+                slideAnim.stop();
+                listItem.swipe.position = 0;
+            }
+            swipeItems = swipeMode;
+        }
         onViewChanged: installFilter()
     }
 
     Connections {
         target: Settings
 
-        function onTabletModeChanged() {
-            const host = internal.host;
-            if (!host) {
+        function onTabletModeChanged(): void {
+            if (!internal.host) {
                 return;
             }
+            const filter = internal.hostFilter();
             if (Settings.tabletMode) {
                 if (!internal.swipeFilterItem) {
                     internal.createFilter();
                 }
-            } else if (host._swipeFilter) {
-                const filter = host._swipeFilter;
-                host._swipeFilter = null;
+            } else if (filter) {
+                internal.setHostFilter(null);
                 filter.destroy();
                 listItem.slide(0);
             } else {
                 listItem.slide(0);
             }
         }
-    }
-
-    // Slides the row to position p.
-    function slide(p: real) {
-        // The style makes the revealed item on the first move away from 0:
-        // make it now, while the row surely has its context, rather than on
-        // the animation's first step, when a view may have dropped the row.
-        if (swipe.position === 0 && p !== 0) {
-            swipe.position = p * 1e-6;
-        }
-        slideAnim.to = p;
-        slideAnim.from = swipe.position;
-        slideAnim.restart();
     }
 
     NumberAnimation {
@@ -223,7 +230,7 @@ QQC2.SwipeDelegate {
     Component {
         id: swipeFilterComponent
 
-        P.SwipeItemEventFilter {}
+        Private.SwipeItemEventFilter {}
     }
 
     Loader {
@@ -232,11 +239,9 @@ QQC2.SwipeDelegate {
         readonly property int paddingOffset: Math.trunc((overlayLoader.shown ? width : 0) + Units.smallSpacing)
         readonly property bool shown: listItem.actionsVisible && opacity > 0
 
-        onPaddingOffsetChanged: internal.schedulePaddingCheck()
-
         // The anchors of the overlay, or their fallback while overridden
         // paddings wait to be bound again.
-        function validate(want, defaultValue) {
+        function validate(want: var, defaultValue: var): var {
             return internal.paddingsValid ? want : defaultValue;
         }
 
@@ -257,6 +262,8 @@ QQC2.SwipeDelegate {
         visible: shown
         z: listItem.contentItem ? listItem.contentItem.z + 1 : 0
         LayoutMirroring.enabled: false
+
+        onPaddingOffsetChanged: internal.schedulePaddingCheck()
 
         opacity: internal.swipeMode || listItem.alwaysVisibleActions || Settings.tabletMode || listItem.hovered ? 1 : 0
         Behavior on opacity {
@@ -359,7 +366,7 @@ QQC2.SwipeDelegate {
                     if (!internal.edgeEnabled || !listItem.actionsVisible) {
                         return;
                     }
-                    const peek = (internal.swipeFilterItem as P.SwipeItemEventFilter).peek;
+                    const peek = (internal.swipeFilterItem as Private.SwipeItemEventFilter).peek;
                     if (listItem.mirrored) {
                         dragButton.moveTo(Math.max(0, Math.min(dragButton.openPosition, peek)));
                     } else {
@@ -414,7 +421,7 @@ QQC2.SwipeDelegate {
                 color: Qt.darker(Theme.backgroundColor, actionsBackground.pressed ? 1.1 : 1.05)
             }
 
-            P.EdgeShadow {
+            Private.EdgeShadow {
                 edge: Qt.TopEdge
                 visible: actionsBackground.rowBackgroundX !== 0
                 anchors {
@@ -424,7 +431,7 @@ QQC2.SwipeDelegate {
                 }
             }
 
-            P.EdgeShadow {
+            Private.EdgeShadow {
                 edge: listItem.mirrored ? Qt.RightEdge : Qt.LeftEdge
                 x: listItem.mirrored ? actionsBackground.rowBackgroundX - width
                                      : actionsBackground.rowBackgroundX + actionsBackground.rowBackgroundWidth
@@ -443,7 +450,8 @@ QQC2.SwipeDelegate {
         property bool hasVisibleActions: false
 
         function isActionVisible(action: T.Action): bool {
-            return action instanceof Action ? (action as Action).visible : true;
+            const tessarynAction = action as Action;
+            return tessarynAction ? tessarynAction.visible : true;
         }
 
         function updateVisibleActions(definitelyVisible: bool) {
@@ -486,12 +494,10 @@ QQC2.SwipeDelegate {
 
                 required property T.Action modelData
                 readonly property bool actionVisible: actionsLayout.isActionVisible(modelData)
-                readonly property string tooltipText: {
-                    if (modelData instanceof Action) {
-                        return (modelData as Action).tooltip;
-                    }
-                    return modelData ? modelData.text : "";
-                }
+                // The tooltip of an Action of this module, also when empty.
+                readonly property bool hasTooltip: (modelData as Action) !== null
+                readonly property string actionTooltip: hasTooltip ? (modelData as Action).tooltip : ""
+                readonly property string tooltipText: hasTooltip ? actionTooltip : modelData ? modelData.text : ""
 
                 action: modelData
                 display: QQC2.AbstractButton.IconOnly
@@ -502,7 +508,7 @@ QQC2.SwipeDelegate {
                 QQC2.ToolTip.text: tooltipText
 
                 Accessible.name: text
-                Accessible.description: modelData instanceof Action ? (modelData as Action).tooltip : ""
+                Accessible.description: actionTooltip
 
                 onActionVisibleChanged: actionsLayout.updateVisibleActions(actionVisible)
                 onClicked: listItem.slide(0)

@@ -34,22 +34,13 @@ ShadowedImage {
 
     signal toggled(bool checked)
 
-    fillMode: Image.PreserveAspectCrop
-    asynchronous: true
-    color: "transparent"
-
-    Layout.fillWidth: true
-    Layout.preferredWidth: titleLayout.implicitWidth > 0 ? titleLayout.implicitWidth : sourceSize.width
-    Layout.minimumHeight: titleLayout.implicitHeight > 0 ? titleLayout.implicitHeight + Units.smallSpacing * 2 : 0
-    // Until an image has a size there is no ratio to follow.
-    Layout.preferredHeight: titleLayout.completed && __hasSource && sourceSize.width > 0 && sourceSize.height > 0
-        ? width / (sourceSize.width / sourceSize.height)
-        : Layout.minimumHeight
-
     // Anchored by the alignment, not by bindings: top wins over centre over
-    // bottom vertically, right over centre over left horizontally.
-    function __anchorTitle() {
-        for (const item of [titleLayout, shadowedRectangle]) {
+    // bottom vertically, right over centre over left horizontally. Not
+    // compiled: Qt 6.8's compiler cannot assign undefined to an anchor.
+    function __anchorTitle(): void {
+        const items = [titleLayout, shadowedRectangle];
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i];
             item.anchors.top = undefined;
             item.anchors.verticalCenter = undefined;
             item.anchors.bottom = undefined;
@@ -73,6 +64,18 @@ ShadowedImage {
             titleLayout.anchors.left = root.left;
         }
     }
+
+    fillMode: Image.PreserveAspectCrop
+    asynchronous: true
+    color: "transparent"
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: titleLayout.implicitWidth > 0 ? titleLayout.implicitWidth : sourceSize.width
+    Layout.minimumHeight: titleLayout.implicitHeight > 0 ? titleLayout.implicitHeight + Units.smallSpacing * 2 : 0
+    // Until an image has a size there is no ratio to follow.
+    Layout.preferredHeight: titleLayout.completed && __hasSource && sourceSize.width > 0 && sourceSize.height > 0
+        ? width / (sourceSize.width / sourceSize.height)
+        : Layout.minimumHeight
 
     onTitleAlignmentChanged: __anchorTitle()
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Shapes
@@ -11,32 +13,36 @@ Item {
 
     property Flickable flickable: {
         for (let item = parent; item; item = item.parent) {
-            if (item instanceof Flickable) {
-                return item as Flickable;
+            const view = item as Flickable;
+            if (view) {
+                return view;
             }
-            if (item instanceof ScrollablePage) {
-                return (item as ScrollablePage).flickable;
+            const page = item as ScrollablePage;
+            if (page) {
+                return page.flickable;
             }
         }
         return null;
     }
     property bool active: false
-    readonly property real progress: {
-        if (active) {
-            return 0;
-        }
-        const overshoot = flickable ? flickable.verticalOvershoot : 0;
-        return Math.min(Math.max(-overshoot, 0) / indicatorContainer.height, 1);
-    }
+    readonly property real progress: active ? 0 : Math.min(Math.max(-__overshoot, 0) / indicatorContainer.height, 1)
     property int refreshDelay: 500
 
-    signal triggered()
+    // What bindings read of the flickable, each in one place; functions
+    // read the flickable itself, whose binding may not have settled yet.
+    readonly property real __overshoot: flickable ? flickable.verticalOvershoot : 0
+    readonly property real __topMargin: flickable ? flickable.topMargin : 0
+    readonly property Item __content: flickable ? flickable.contentItem : null
 
     // The flickable whose top margin the active state widened, and the
     // margin it had before: a flickable left while active gets it back.
     property Flickable __widenedFlickable: null
     property real __previousTopMargin: 0
     readonly property bool __widened: active && flickable !== null
+    // Whether the content stays at its beginning while the margin grows.
+    property bool __followingMargin: false
+
+    signal triggered()
 
     function __moveMargin(target: Flickable, to: real): void {
         marginAnimation.stop();
@@ -79,27 +85,13 @@ Item {
         }
     }
 
-    // Whether the content stays at its beginning while the margin grows.
-    property bool __followingMargin: false
-
     function __followMargin(): void {
-        if (__followingMargin && __widenedFlickable) {
-            __widenedFlickable.contentY = __widenedFlickable.originY - __widenedFlickable.topMargin;
+        const target = __widenedFlickable;
+        if (__followingMargin && target) {
+            target.contentY = target.originY - target.topMargin;
         }
         if (!marginAnimation.running) {
             __followingMargin = false;
-        }
-    }
-
-    Connections {
-        target: root.__followingMargin ? root.__widenedFlickable : null
-
-        function onTopMarginChanged() {
-            root.__followMargin();
-        }
-        // The user takes over.
-        function onMovementStarted() {
-            root.__followingMargin = false;
         }
     }
 
@@ -131,35 +123,38 @@ Item {
     }
     Component.onDestruction: __giveBackMargin(false)
 
-    states: State {
-        name: "active"
-        when: root.__widened
+    Connections {
+        target: root.__followingMargin ? root.__widenedFlickable : null
 
-        PropertyChanges {
-            indicatorContainer.bottomMargin: root.flickable.topMargin - indicatorContainer.height
+        function onTopMarginChanged(): void {
+            root.__followMargin();
+        }
+        // The user takes over.
+        function onMovementStarted(): void {
+            root.__followingMargin = false;
         }
     }
 
     NumberAnimation {
         id: marginAnimation
 
-        onStopped: root.__followMargin()
-
         property: "topMargin"
         easing.type: Easing.InOutQuad
         duration: Units.longDuration
+
+        onStopped: root.__followMargin()
     }
 
     Item {
         id: indicatorContainer
 
         // Its bottom edge that far above the top of the flickable's content.
-        property real bottomMargin: root.flickable ? root.flickable.topMargin : 0
+        property real bottomMargin: root.__topMargin
 
         parent: root.flickable
         width: root.flickable ? root.flickable.width : 0
         height: Units.gridUnit * 4
-        y: root.flickable ? root.flickable.contentItem.y - height - bottomMargin : 0
+        y: root.__content ? root.__content.y - height - bottomMargin : 0
 
         QQC2.BusyIndicator {
             id: busyIndicator
@@ -202,6 +197,15 @@ Item {
             if (!root.active && root.progress >= 1) {
                 root.triggered();
             }
+        }
+    }
+
+    states: State {
+        name: "active"
+        when: root.__widened
+
+        PropertyChanges {
+            indicatorContainer.bottomMargin: root.__topMargin - indicatorContainer.height
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -10,22 +12,29 @@ MouseArea {
     property Item currentItem: null
     property real peek: 0
 
-    // The parent, an edge-swipe host that names its list.
-    readonly property var _host: parent
-
-    // The point in the list's content, or null without a list.
-    function contentPoint(mouse: MouseEvent): point {
-        const flickable = _host ? _host.flickableItem : null;
-        if (!(flickable instanceof Flickable) || !(flickable as Flickable).contentItem) {
-            return Qt.point(NaN, NaN);
-        }
-        return mapToItem((flickable as Flickable).contentItem, mouse.x, mouse.y);
+    // The parent, an edge-swipe host, and the list it names.
+    readonly property var __host: parent
+    readonly property Flickable __flickable: __host ? (__host.flickableItem ?? null) as Flickable : null
+    readonly property Item __content: __flickable ? __flickable.contentItem : null
+    // A vertical list may leave its content width unset.
+    readonly property real __contentWidth: {
+        const width = __flickable ? __flickable.contentWidth : 0;
+        return width > 0 ? width : __content ? __content.width : 0;
     }
 
-    function updateCurrentItem(point: point) {
-        const flickable = _host.flickableItem;
-        if (!isNaN(point.x) && typeof flickable.itemAt === "function") {
-            currentItem = flickable.itemAt(point.x, point.y);
+    // The point in the list's content, or NaN without a list.
+    function contentPoint(mouse: MouseEvent): point {
+        if (!__content) {
+            return Qt.point(NaN, NaN);
+        }
+        return mapToItem(__content, mouse.x, mouse.y);
+    }
+
+    // Any item view of the host: it has itemAt().
+    function updateCurrentItem(point: point): void {
+        const view = __host.flickableItem;
+        if (!isNaN(point.x) && typeof view.itemAt === "function") {
+            currentItem = view.itemAt(point.x, point.y);
         }
     }
 
@@ -42,11 +51,8 @@ MouseArea {
     onPositionChanged: mouse => {
         const point = contentPoint(mouse);
         updateCurrentItem(point);
-        const flickable = _host.flickableItem as Flickable;
-        // A vertical list may leave its content width unset.
-        const contentWidth = flickable ? (flickable.contentWidth > 0 ? flickable.contentWidth : flickable.contentItem.width) : 0;
-        if (!isNaN(point.x) && contentWidth > 0) {
-            peek = 1 - point.x / contentWidth;
+        if (!isNaN(point.x) && __contentWidth > 0) {
+            peek = 1 - point.x / __contentWidth;
         }
     }
 }

@@ -46,11 +46,11 @@ T.Popup {
         let height = 0;
         if (item.Layout.preferredHeight > 0) {
             height = item.Layout.preferredHeight;
-        } else if (item.implicitHeight > 0) {
-            height = item.implicitHeight + Units.largeSpacing * 2;
-        } else if (item instanceof Flickable && item.contentHeight > 0) {
-            height = item.contentHeight + Units.largeSpacing * 2;
-        } else if (!(item instanceof ListView || item instanceof GridView)) {
+        } else if (scrollView.hintImplicitHeight > 0) {
+            height = scrollView.hintImplicitHeight + Units.largeSpacing * 2;
+        } else if (scrollView.hintContentHeight > 0) {
+            height = scrollView.hintContentHeight + Units.largeSpacing * 2;
+        } else if (!scrollView.viewAsContent) {
             // A view is the scroll area itself: its height comes from the
             // sheet and hints at nothing.
             height = item.height;
@@ -58,6 +58,9 @@ T.Popup {
         // Both rows count, shown or not.
         return height + headerItem.implicitHeight + footerParent.implicitHeight + topPadding + bottomPadding;
     }
+
+    // Whether the parent shows; the sheet closes when it hides.
+    readonly property bool __parentVisible: parent ? parent.visible : true
 
     OverlayZStacking.layer: OverlayZStacking.FullScreen
     z: OverlayZStacking.z
@@ -94,8 +97,8 @@ T.Popup {
         if (item.Layout.preferredWidth > 0) {
             return Math.min(width, item.Layout.preferredWidth);
         }
-        if (item.implicitWidth > 0) {
-            return Math.min(width, item.implicitWidth);
+        if (scrollView.hintImplicitWidth > 0) {
+            return Math.min(width, scrollView.hintImplicitWidth);
         }
         return width;
     }
@@ -190,7 +193,6 @@ T.Popup {
     // Closes when the parent hides. Kept on the sheet itself, not in a
     // Connections found by id: a parent that dies with the sheet still
     // reports its last change.
-    readonly property bool __parentVisible: parent ? parent.visible : true
     on__ParentVisibleChanged: {
         if (!__parentVisible) {
             close();
@@ -310,7 +312,7 @@ T.Popup {
 
                     // The anchor being dropped goes first, so that the icon
                     // is never held by both and never stretches.
-                    function placeIcon() {
+                    function placeIcon(): void {
                         if (headerItem.tallHeader) {
                             anchors.verticalCenter = undefined;
                             anchors.topMargin = Units.largeSpacing;
@@ -339,7 +341,7 @@ T.Popup {
                     Connections {
                         target: headerItem
 
-                        function onTallHeaderChanged() {
+                        function onTallHeaderChanged(): void {
                             closeIcon.placeIcon();
                         }
                     }
@@ -368,16 +370,33 @@ T.Popup {
                 property bool initialized: false
                 property Item itemForSizeHints: null
 
+                // A list or grid view declared as the content is the scroll
+                // area itself.
+                readonly property bool viewAsContent: (itemForSizeHints as ListView) !== null
+                                                      || (itemForSizeHints as GridView) !== null
+                // The size hints of that item, each read in one place.
+                readonly property real hintImplicitWidth: itemForSizeHints ? itemForSizeHints.implicitWidth : 0
+                readonly property real hintImplicitHeight: itemForSizeHints ? itemForSizeHints.implicitHeight : 0
+                readonly property real hintContentHeight: {
+                    const flickable = itemForSizeHints as Flickable;
+                    return flickable ? flickable.contentHeight : 0;
+                }
+                // The item that holds plain content inside the scroll
+                // view's flickable.
+                property Item contentHolder: null
+
                 // Lays plain content out below the top, inside the margins.
-                function placeContent() {
-                    const holder = (contentItem as Flickable).contentItem;
-                    for (const child of holder.children) {
+                function placeContent(): void {
+                    const holder = contentHolder;
+                    const children = holder.children;
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i];
                         child.anchors.margins = Units.largeSpacing;
                         child.anchors.top = holder.top;
                         child.anchors.left = holder.left;
                         child.anchors.right = holder.right;
                     }
-                    itemForSizeHints = holder.children.length > 0 ? holder.children[0] : null;
+                    itemForSizeHints = children.length > 0 ? children[0] : null;
                 }
 
                 Layout.fillWidth: true
@@ -392,10 +411,10 @@ T.Popup {
                     if (!itemForSizeHints) {
                         return 0;
                     }
-                    if (itemForSizeHints instanceof ListView || itemForSizeHints instanceof GridView) {
-                        return itemForSizeHints.implicitHeight;
+                    if (viewAsContent) {
+                        return hintImplicitHeight;
                     }
-                    return itemForSizeHints.implicitHeight + Units.largeSpacing * 2;
+                    return hintImplicitHeight + Units.largeSpacing * 2;
                 }
 
                 onContentItemChanged: {
@@ -405,12 +424,19 @@ T.Popup {
                     }
                     initialized = true;
                     flickable.boundsBehavior = Flickable.StopAtBounds;
-                    if (flickable instanceof ListView || flickable instanceof GridView) {
+                    if ((flickable as ListView) !== null || (flickable as GridView) !== null) {
                         itemForSizeHints = flickable;
                         return;
                     }
-                    flickable.contentItem.childrenChanged.connect(placeContent);
+                    contentHolder = flickable.contentItem;
                     placeContent();
+                }
+                // The content declared with the sheet comes before the
+                // connection to its holder is made.
+                Component.onCompleted: {
+                    if (contentHolder) {
+                        placeContent();
+                    }
                 }
             }
 
@@ -435,6 +461,15 @@ T.Popup {
             id: translation
         }
 
+        // Plain content is laid out again whenever it changes.
+        Connections {
+            target: scrollView.contentHolder
+
+            function onChildrenChanged(): void {
+                scrollView.placeContent();
+            }
+        }
+
         // Catches presses over the visual parent outside the sheet.
         MouseArea {
             id: sheetHandler
@@ -449,7 +484,7 @@ T.Popup {
                 const contentItem = __parentObject.contentItem;
                 return contentItem instanceof Item ? contentItem : __parentObject;
             }
-            property var pressPos
+            property point pressPos
 
             z: -1
             x: -root.x
@@ -472,9 +507,8 @@ T.Popup {
             Component.onCompleted: {
                 // The whole sheet moves, background included, and children
                 // may reach outside it.
-                const popupItem = root.contentItem.parent;
-                popupItem.transform = [translation];
-                popupItem.clip = false;
+                root.contentItem.parent.transform = [translation];
+                root.clip = false;
             }
 
             NumberAnimation {
