@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "templates/private" as TP
-import "templates" as KT
+import org.vyx.tessaryn.templates as Templates
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // The features of an application window without a window of its own, for a
 // shell embedded in a larger scene: header, menu bar and footer around the
@@ -14,7 +16,7 @@ Item {
     property font font: Theme.defaultFont
     property var locale: Qt.locale()
     property T.MenuBar menuBar: null
-    property KT.AbstractApplicationHeader header: null
+    property Templates.AbstractApplicationHeader header: null
     property Item footer: null
     property bool controlsVisible: true
     property OverlayDrawer globalDrawer: null
@@ -26,25 +28,41 @@ Item {
     property Item background: null
     property alias overlay: overlayRoot
 
-    function showPassiveNotification(message, timeout, actionText, callBack) {
+    // The arguments go to the notifications manager as they come: it tells
+    // a missing message, timeout or action text from a given one.
+    function showPassiveNotification(message: var, timeout: var, actionText: var, callBack: var): void {
         notificationsManager.showNotification(message, timeout, actionText, callBack);
     }
 
-    function hidePassiveNotification(index = 0) {
-        notificationsManager.hideNotification(index);
+    // Without an index, the oldest notification.
+    function hidePassiveNotification(index: var): void {
+        notificationsManager.hideNotification(index === undefined ? 0 : index);
     }
 
-    function applicationWindow() {
+    function applicationWindow(): Item {
         return root;
     }
 
-    // The position a header, footer or menu bar takes as a tool bar or a
-    // button box.
-    function __placeAs(item: Item, toolBarPosition: int, boxPosition: int): void {
-        if (item instanceof T.ToolBar) {
-            (item as T.ToolBar).position = toolBarPosition;
-        } else if (item instanceof T.DialogButtonBox) {
-            (item as T.DialogButtonBox).position = boxPosition;
+    // Puts a header, footer or menu bar into the content item, in the
+    // position of a tool bar or a button box, as wide as the content item.
+    function __place(bar: Item, toolBarPosition: int, boxPosition: int): void {
+        bar.parent = contentItemRoot;
+        const toolBar = bar as T.ToolBar;
+        const box = bar as T.DialogButtonBox;
+        if (toolBar) {
+            toolBar.position = toolBarPosition;
+        } else if (box) {
+            box.position = boxPosition;
+        }
+        bar.width = Qt.binding(() => contentItemRoot.width);
+    }
+
+    // Keeps a bar just above the content item, or above the header too.
+    function __bindAbove(bar: Item, aboveHeader: bool): void {
+        if (aboveHeader) {
+            bar.y = Qt.binding(() => -bar.height - (root.header ? root.header.height : 0));
+        } else {
+            bar.y = Qt.binding(() => -bar.height);
         }
     }
 
@@ -56,34 +74,25 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     onMenuBarChanged: {
-        if (!menuBar) {
-            return;
-        }
         const bar = menuBar;
-        bar.parent = contentItemRoot;
-        __placeAs(bar, T.ToolBar.Footer, T.DialogButtonBox.Footer);
-        bar.width = Qt.binding(() => contentItemRoot.width);
-        bar.y = Qt.binding(() => -bar.height - (root.header ? root.header.height : 0));
+        if (bar) {
+            __place(bar, T.ToolBar.Footer, T.DialogButtonBox.Footer);
+            __bindAbove(bar, true);
+        }
     }
     onHeaderChanged: {
-        if (!header) {
-            return;
-        }
         const bar = header;
-        bar.parent = contentItemRoot;
-        __placeAs(bar, T.ToolBar.Header, T.DialogButtonBox.Header);
-        bar.width = Qt.binding(() => contentItemRoot.width);
-        bar.y = Qt.binding(() => -bar.height);
+        if (bar) {
+            __place(bar, T.ToolBar.Header, T.DialogButtonBox.Header);
+            __bindAbove(bar, false);
+        }
     }
     onFooterChanged: {
-        if (!footer) {
-            return;
-        }
         const bar = footer;
-        bar.parent = contentItemRoot;
-        __placeAs(bar, T.ToolBar.Footer, T.DialogButtonBox.Footer);
-        bar.width = Qt.binding(() => contentItemRoot.width);
-        bar.y = Qt.binding(() => contentItemRoot.height);
+        if (bar) {
+            __place(bar, T.ToolBar.Footer, T.DialogButtonBox.Footer);
+            bar.y = Qt.binding(() => contentItemRoot.height);
+        }
     }
     onBackgroundChanged: {
         if (background) {
@@ -135,7 +144,7 @@ Item {
         anchors.rightMargin: root.contextDrawer && !root.contextDrawer.modal && root.contextDrawer.contentItem
                              ? root.contextDrawer.contentItem.width * root.contextDrawer.position : 0
 
-        TP.PassiveNotificationsManager {
+        TemplatesPrivate.PassiveNotificationsManager {
             id: notificationsManager
 
             anchors.bottom: parent.bottom

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "templates/private" as TP
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // The root window of an application: a page stack slot, drawers that push
 // the content aside while they are not modal, a quit action and passive
@@ -21,15 +23,18 @@ QQC2.ApplicationWindow {
     // page stack of its own sets it, since its property hides this one here.
     property Item __pageStack: pageStack
 
-    function showPassiveNotification(message, timeout, actionText, callBack) {
+    // The arguments go to the notifications manager as they come: it tells
+    // a missing message, timeout or action text from a given one.
+    function showPassiveNotification(message: var, timeout: var, actionText: var, callBack: var): void {
         notificationsManager.showNotification(message, timeout, actionText, callBack);
     }
 
-    function hidePassiveNotification(index = 0) {
-        notificationsManager.hideNotification(index);
+    // Without an index, the oldest notification.
+    function hidePassiveNotification(index: var): void {
+        notificationsManager.hideNotification(index === undefined ? 0 : index);
     }
 
-    function applicationWindow() {
+    function applicationWindow(): QQC2.ApplicationWindow {
         return root;
     }
 
@@ -49,7 +54,7 @@ QQC2.ApplicationWindow {
     contentItem.anchors.right: contentItem.parent.right
     // A drawer that is the row's sidebar already stands beside the pages.
     contentItem.anchors.leftMargin: root.globalDrawer && !root.globalDrawer.modal
-                                    && root.globalDrawer !== root.__pageStack?.leftSidebar // qmllint disable missing-property
+                                    && root.globalDrawer !== (root.__pageStack as PageRow)?.leftSidebar
                                     ? root.globalDrawer.width * root.globalDrawer.position : 0
     contentItem.anchors.rightMargin: root.contextDrawer && !root.contextDrawer.modal
                                      ? root.contextDrawer.width * root.contextDrawer.position : 0
@@ -115,14 +120,14 @@ QQC2.ApplicationWindow {
     // sequence, so Qt calls a stroke ambiguous to whichever of the two gets
     // it: either way the stroke closes the window once.
     Shortcut {
-        sequences: [root.quitAction.shortcut]
+        sequences: [quitActionObject.shortcut]
         context: Qt.ApplicationShortcut
-        enabled: root.quitAction.enabled
+        enabled: quitActionObject.enabled
         onActivated: root.close()
         onActivatedAmbiguously: root.close()
     }
 
-    TP.PassiveNotificationsManager {
+    TemplatesPrivate.PassiveNotificationsManager {
         id: notificationsManager
 
         anchors.bottom: parent.bottom

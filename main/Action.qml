@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQml
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import org.vyx.tessaryn.private as P
+import org.vyx.tessaryn.private as Private
 
 QQC2.Action {
     id: action
@@ -23,7 +25,7 @@ QQC2.Action {
     property QtObject fromQAction
     readonly property list<T.Action> visibleChildren: children.filter(child => !(child instanceof Action) || child.visible)
     readonly property Shortcut alternateShortcut: Shortcut {
-        sequences: P.ActionHelper.alternateShortcuts(action.fromQAction)
+        sequences: Private.ActionHelper.alternateShortcuts(action.fromQAction)
         onActivated: action.trigger()
     }
 
@@ -31,19 +33,17 @@ QQC2.Action {
     // qmllint disable missing-property
     shortcut: fromQAction ? fromQAction.shortcut : undefined
     text: fromQAction?.text ?? ""
-    icon.name: fromQAction ? P.ActionHelper.iconName(fromQAction.icon) : ""
+    icon.name: fromQAction ? Private.ActionHelper.iconName(fromQAction.icon) : ""
     checkable: fromQAction?.checkable ?? false
     checked: fromQAction?.checked ?? false
     enabled: fromQAction ? fromQAction.enabled : true
     // qmllint enable missing-property
 
-    onChildrenChanged: {
-        for (const child of children) {
-            if (child instanceof Action) {
-                child.parent = action;
-            }
+    onChildrenChanged: children.forEach(child => {
+        if (child instanceof Action) {
+            child.parent = action;
         }
-    }
+    })
 
     onTriggered: {
         if (fromQAction) {

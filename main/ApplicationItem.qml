@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -7,12 +9,14 @@ AbstractApplicationItem {
 
     readonly property alias pageStack: pageRow
 
-    // qmllint disable unqualified
-    wideScreen: width >= applicationWindow().pageStack.defaultColumnWidth * 2
-
-    function applicationWindow() {
+    function applicationWindow(): Item {
         return root;
     }
+
+    // The row of whatever the shell's applicationWindow() returns.
+    // qmllint disable missing-property
+    wideScreen: width >= applicationWindow().pageStack.defaultColumnWidth * 2
+    // qmllint enable missing-property
 
     Component.onCompleted: pageRow.currentItem?.forceActiveFocus()
 
@@ -21,10 +25,10 @@ AbstractApplicationItem {
 
         // Replace the row's own: the row's key handling and shortcuts call
         // these, so one stroke goes back once.
-        function goBack(event = null): void {
+        function goBack(event: var): void {
             const backEvent = { accepted: false };
             if (currentIndex >= 1) {
-                currentItem.backRequested(backEvent);
+                (currentItem as Page)?.backRequested(backEvent);
                 if (!backEvent.accepted) {
                     flickBack();
                     backEvent.accepted = true;

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
 // An application window whose pages live in a page row.
@@ -7,16 +10,16 @@ AbstractApplicationWindow {
 
     readonly property alias pageStack: pageRow
 
+    function applicationWindow(): QQC2.ApplicationWindow {
+        return root;
+    }
+
     // Room for one column beside the drawers; the system's context drawer
     // only shows page actions and does not count.
     wideScreen: width >= pageRow.defaultColumnWidth
-                + (contextDrawer && !(contextDrawer instanceof ContextDrawer) ? contextDrawer.width : 0)
+                + (contextDrawer && (contextDrawer as ContextDrawer) === null ? contextDrawer.width : 0)
                 + (globalDrawer ? globalDrawer.width : 0)
     __pageStack: pageRow
-
-    function applicationWindow() {
-        return root;
-    }
 
     Component.onCompleted: pageRow.currentItem?.forceActiveFocus()
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
@@ -11,11 +13,43 @@ Action {
     property PagePool pagePool: null
     // qmllint disable unqualified
     property Item pageStack: typeof applicationWindow === "function" ? applicationWindow().pageStack : null
+    // qmllint enable unqualified
     property T.Page basePage: null
     property var initialProperties
     property bool useLayers: false
-    // The page stack as a row or a stack view, whose members vary.
+    // The page stack as a row or a stack view, whose members vary, and the
+    // layers of a row.
     readonly property var __stack: pageStack
+    readonly property T.StackView __layers: pageStack && pageStack.hasOwnProperty("layers") ? __stack.layers : null
+
+    property Connections __stackConnections: Connections {
+        target: root.pageStack
+
+        function onCurrentItemChanged(): void {
+            if (root.useLayers) {
+                if (root.layerContainsPage()) {
+                    root.__layers.clear();
+                }
+                if (root.checkable) {
+                    root.checked = false;
+                }
+            } else if (root.checkable) {
+                root.checked = root.stackContainsPage();
+            }
+        }
+    }
+
+    property Connections __layersConnections: Connections {
+        target: root.__layers
+
+        function onCurrentItemChanged(): void {
+            if (root.useLayers && root.checkable) {
+                root.checked = root.layerContainsPage();
+            } else if (root.__layers.depth === 1 && root.stackContainsPage()) {
+                root.checked = true;
+            }
+        }
+    }
 
     function pageItem(): Item {
         return pagePool ? pagePool.pageForUrl(page) : null;
@@ -97,35 +131,6 @@ Action {
                 pagePool.loadPageWithProperties(page, initialProperties, pushLoaded);
             } else {
                 pagePool.loadPage(page, pushLoaded);
-            }
-        }
-    }
-
-    property Connections __stackConnections: Connections {
-        target: root.pageStack
-
-        function onCurrentItemChanged() {
-            if (root.useLayers) {
-                if (root.layerContainsPage()) {
-                    root.__stack.layers.clear();
-                }
-                if (root.checkable) {
-                    root.checked = false;
-                }
-            } else if (root.checkable) {
-                root.checked = root.stackContainsPage();
-            }
-        }
-    }
-
-    property Connections __layersConnections: Connections {
-        target: root.pageStack && root.pageStack.hasOwnProperty("layers") ? root.__stack.layers : null
-
-        function onCurrentItemChanged() {
-            if (root.useLayers && root.checkable) {
-                root.checked = root.layerContainsPage();
-            } else if (root.__stack.layers.depth === 1 && root.stackContainsPage()) {
-                root.checked = true;
             }
         }
     }

@@ -2,11 +2,19 @@
 // waits for the window's first swapped frame, then prints the moments of
 // main(), loaded, created and first frame on the monotonic clock (µs) and
 // quits. The launcher (bench_startup) takes the process start from its side.
+// With STARTUP_PROBE_DOCUMENTS set, it then prints the URL of every QML
+// document the engine loaded, one "document URL" line each. With
+// STARTUP_PROBE_URL set, it loads the window of that QML file instead of the
+// module's Main (to time a part of an application on its own).
+#include <QDir>
 #include <QGuiApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+
+#include <QSet>
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +34,21 @@ static void messageHandler(QtMsgType type, const QMessageLogContext &context, co
     defaultHandler(type, context, message);
 }
 
+// Records the documents the engine asks for and changes none.
+class DocumentRecorder : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            documents.insert(url);
+        }
+        return url;
+    }
+
+    QSet<QUrl> documents;
+};
+
 // Microseconds on the system's monotonic clock, which the launcher reads too.
 static long long now()
 {
@@ -40,8 +63,17 @@ int main(int argc, char *argv[])
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(TESSARYN_QML_DIR));
+    DocumentRecorder recorder;
+    const bool listDocuments = qEnvironmentVariableIsSet("STARTUP_PROBE_DOCUMENTS");
+    if (listDocuments) {
+        engine.addUrlInterceptor(&recorder);
+    }
     QQmlComponent component(&engine);
-    component.loadFromModule(QStringLiteral(PROBE_URI), u"Main"_s);
+    if (qEnvironmentVariableIsSet("STARTUP_PROBE_URL")) {
+        component.loadUrl(QUrl::fromUserInput(qEnvironmentVariable("STARTUP_PROBE_URL"), QDir::currentPath()));
+    } else {
+        component.loadFromModule(QStringLiteral(PROBE_URI), u"Main"_s);
+    }
     if (!component.isReady()) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
@@ -62,11 +94,17 @@ int main(int argc, char *argv[])
         &app,
         [=] {
             std::printf("marks %lld %lld %lld %lld\n", mainReached, loaded, created, now());
+            for (const QUrl &url : std::as_const(recorder.documents)) {
+                std::printf("document %s\n", qPrintable(url.toString()));
+            }
             std::fflush(stdout);
             QCoreApplication::quit();
         },
         Qt::SingleShotConnection);
     const int result = app.exec();
     delete root;
+    if (listDocuments) {
+        engine.removeUrlInterceptor(&recorder);
+    }
     return result;
 }

@@ -2,31 +2,33 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
-// The gallery's start page built of plain Qt Quick Controls.
+// A window with a header, a drawer of eight entries and a stack of pages
+// whose first page lists twenty rows, of plain Qt Quick Controls.
 ApplicationWindow {
     id: window
 
+    readonly property list<string> entries: ["Cards", "Dialogs", "Inline messages", "Subtitle delegates", "Units",
+        "Shadowed rectangles", "Icons", "Columns"]
+
     width: 1000
     height: 700
-    title: "Tessaryn Gallery"
-
-    readonly property list<string> titles: ["Cards", "Dialogs", "Inline messages", "Subtitle delegates", "Units",
-        "Shadowed rectangles and images", "Separators and icons", "Columns"]
+    visible: true
+    title: "Start-up"
 
     header: ToolBar {
-        Row {
+        RowLayout {
             anchors.fill: parent
-            spacing: 6
 
             ToolButton {
-                text: "☰"
+                icon.name: "open-menu-symbolic"
                 onClicked: drawer.open()
             }
             Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Tessaryn Gallery"
-                font.pixelSize: 20
+                Layout.fillWidth: true
+                text: (stack.currentItem as Page)?.title ?? ""
+                elide: Text.ElideRight
             }
         }
     }
@@ -39,13 +41,12 @@ ApplicationWindow {
 
         ListView {
             anchors.fill: parent
-            model: window.titles
+            model: window.entries
             delegate: ItemDelegate {
                 required property string modelData
 
                 width: ListView.view.width
                 text: modelData
-                onClicked: drawer.close()
             }
         }
     }
@@ -54,39 +55,6 @@ ApplicationWindow {
         id: stack
 
         anchors.fill: parent
-        initialItem: Page {
-            Column {
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 6
-
-                Label {
-                    text: "Tessaryn Gallery"
-                    font.bold: true
-                    font.pixelSize: 18
-                }
-                Frame {
-                    width: parent.width
-
-                    Column {
-                        width: parent.width
-
-                        Repeater {
-                            model: window.titles
-                            delegate: ItemDelegate {
-                                required property string modelData
-
-                                width: parent.width
-                                text: modelData
-                            }
-                        }
-                    }
-                }
-                Button {
-                    width: parent.width
-                    text: "Show a passive notification"
-                }
-            }
-        }
+        initialItem: StartPage {}
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
@@ -9,16 +11,17 @@ Item {
     id: root
 
     readonly property int maximumNotificationWidth: {
-        const window = shell.window;
-        if (!window) {
+        if (!shell.window) {
             return 0;
         }
-        return Settings.isMobile ? window.width - Units.largeSpacing * 4
-                                 : Math.min(Units.gridUnit * 25, window.width / 1.5);
+        return Settings.isMobile ? shell.width - Units.largeSpacing * 4
+                                 : Math.min(Units.gridUnit * 25, shell.width / 1.5);
     }
     readonly property int maximumNotificationCount: 4
 
-    function showNotification(message, timeout, actionText, callBack) {
+    // Any message, timeout, action text and callback: missing or false ones
+    // take the defaults.
+    function showNotification(message: var, timeout: var, actionText: var, callBack: var): void {
         if (!message) {
             return;
         }
@@ -47,16 +50,18 @@ Item {
         }
     }
 
-    function hideNotification(index = 0) {
-        if (!Number.isInteger(index) || index < 0 || index >= notificationsModel.count) {
+    // Without an index, the oldest notification.
+    function hideNotification(index: var): void {
+        const at = index === undefined ? 0 : index;
+        if (!Number.isInteger(at) || at < 0 || at >= notificationsModel.count) {
             return;
         }
-        const wrapper = notificationsModel.get(index).callBackWrapper;
+        const wrapper = notificationsModel.get(at).callBackWrapper;
         wrapper?.destroy();
-        notificationsModel.remove(index);
+        notificationsModel.remove(at);
     }
 
-    height: shell.window ? Math.min(shell.window.height, Units.gridUnit * 10) : 0
+    height: shell.window ? Math.min(shell.height, Units.gridUnit * 10) : 0
     implicitWidth: notificationsView.implicitWidth
     implicitHeight: notificationsView.implicitHeight
 
@@ -82,10 +87,12 @@ Item {
         id: shell
 
         // The window or application item that shows the notifications.
-        readonly property var window: {
+        readonly property QtObject window: {
             // qmllint disable unqualified
             return typeof applicationWindow === "function" ? applicationWindow() : null;
         }
+        readonly property real width: (window as Item)?.width ?? (window as Window)?.width ?? 0
+        readonly property real height: (window as Item)?.height ?? (window as Window)?.height ?? 0
     }
 
     // A list model cannot hold a function: each callback travels in one of these.

@@ -1,0 +1,16 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import org.vyx.tessaryn
+
+// The first page: a list of twenty rows.
+Page {
+    title: "Start-up"
+
+    ListView {
+        anchors.fill: parent
+        clip: true
+        model: 20
+        delegate: ListEntry {}
+    }
+}
