@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
-import "templates" as TP
+import org.vyx.tessaryn.templates as Templates
+import "private" as Private
 
 // The default drawer: a background in the theme's colour, a raised handle
 // with an icon that morphs as the drawer opens, a separator beside a
 // non-modal drawer and a shadow beside a modal one.
-TP.OverlayDrawer {
+Templates.OverlayDrawer {
     id: root
 
     focus: false
@@ -85,6 +87,12 @@ TP.OverlayDrawer {
             Loader {
                 id: handleIconLoader
 
+                // An icon source counts when it is neither empty, null nor
+                // undefined.
+                function isSet(value: var): bool {
+                    return value !== undefined && value !== null && String(value) !== "";
+                }
+
                 anchors.centerIn: handleGraphics
                 height: Units.iconSizes.smallMedium
                 width: height
@@ -95,19 +103,21 @@ TP.OverlayDrawer {
                 Theme.textColor: handleGraphics.Theme.textColor
 
                 source: {
-                    const set = value => value !== undefined && value !== null && String(value) !== "";
-                    const groupSet = group => group !== null && (set(group.source) || set(group.name));
-                    if (groupSet(root.handleClosedIcon) && groupSet(root.handleOpenIcon)) {
+                    const closed = root.handleClosedIcon;
+                    const opened = root.handleOpenIcon;
+                    const closedSet = closed !== null && (handleIconLoader.isSet(closed.source) || closed.name !== "");
+                    const openSet = opened !== null && (handleIconLoader.isSet(opened.source) || opened.name !== "");
+                    if (closedSet && openSet) {
                         return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
                     }
                     let edge = root.edge;
-                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                    if (Application.layoutDirection === Qt.RightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
                     }
                     if (edge === Qt.LeftEdge) {
                         return Qt.resolvedUrl("templates/private/MenuIcon.qml");
                     }
-                    if (edge === Qt.RightEdge && root instanceof ContextDrawer) {
+                    if (edge === Qt.RightEdge && (root as ContextDrawer) !== null) {
                         return Qt.resolvedUrl("templates/private/ContextIcon.qml");
                     }
                     return "";
@@ -154,11 +164,11 @@ TP.OverlayDrawer {
                 }
                 // Declared by the drawers that have a header.
                 const header = Reflect.get(root, "header") ?? null;
-                if (header instanceof T.ToolBar || header instanceof TP.AbstractApplicationHeader) {
+                if ((header as T.ToolBar) !== null || (header as Templates.AbstractApplicationHeader) !== null) {
                     return true;
                 }
                 const content = root.contentItem;
-                return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
+                return (content as ColumnLayout) !== null && content.children.length > 0 && (content.children[0] as T.ToolBar) !== null;
             }
 
             anchors {
@@ -204,7 +214,7 @@ TP.OverlayDrawer {
             }
         }
 
-        P.EdgeShadow {
+        Private.EdgeShadow {
             z: -2
             visible: root.modal
             edge: root.edge
