@@ -52,10 +52,13 @@ Templates.OverlayDrawer {
         Item {
             id: handleContent
 
+            // What the graphics follow of the handle, read once.
+            readonly property Item handleAnchor: root.handle.handleAnchor
+            readonly property bool handlePressed: handleContent.handlePressed
+            readonly property bool anchorVisible: handleContent.handleAnchor !== null && handleContent.handleAnchor.visible
+
             parent: root.handle
             anchors.fill: parent
-
-            readonly property bool anchorVisible: root.handle.handleAnchor !== null && root.handle.handleAnchor.visible
 
             ShadowedRectangle {
                 id: handleGraphics
@@ -64,17 +67,17 @@ Templates.OverlayDrawer {
                 width: Units.iconSizes.smallMedium + Units.smallSpacing * 2
                 height: width
                 radius: Units.cornerRadius
-                visible: !handleContent.anchorVisible || root.handle.pressed || (root.modal && root.position > 0)
-                color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
+                visible: !handleContent.anchorVisible || handleContent.handlePressed || (root.modal && root.position > 0)
+                color: handleContent.handlePressed ? Theme.highlightColor : Theme.backgroundColor
 
-                shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                shadow.color: handleContent.handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
                 shadow.yOffset: 1
                 shadow.size: Units.gridUnit / 2
 
                 Theme.inherit: false
-                Theme.colorSet: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.colorSet : Theme.Button
-                Theme.backgroundColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.backgroundColor : undefined
-                Theme.textColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.textColor : undefined
+                Theme.colorSet: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.textColor : undefined
 
                 Behavior on color {
                     ColorAnimation {
@@ -128,7 +131,7 @@ Templates.OverlayDrawer {
                         return;
                     }
                     item.drawer = root;
-                    item.color = Qt.binding(() => root.handle.pressed ? handleIconLoader.Theme.highlightedTextColor : handleIconLoader.Theme.textColor);
+                    item.color = Qt.binding(() => handleContent.handlePressed ? handleIconLoader.Theme.highlightedTextColor : handleIconLoader.Theme.textColor);
                 }
             }
         }

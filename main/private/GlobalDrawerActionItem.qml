@@ -152,7 +152,8 @@ QQC2.ItemDelegate {
             text: width > height * 2 ? listItem.MnemonicData.mnemonicLabel : ""
             mnemonicVisible: listItem.MnemonicData.active
             horizontalAlignment: Text.AlignLeft
-            color: listItem.highlighted || listItem.checked || listItem.down ? Theme.highlightedTextColor : Theme.textColor
+            // The row's theme: the label sets none of its own.
+            color: listItem.highlighted || listItem.checked || listItem.down ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
             elide: Text.ElideRight
             font: listItem.font
             opacity: listItem.drawerCollapsed ? 0 : (listItem.enabled ? 1 : 0.6)
@@ -166,11 +167,15 @@ QQC2.ItemDelegate {
             }
         }
 
-        Separator {
+        // Made for a separator action only.
+        Loader {
             id: separatorAction
 
-            visible: listItem.isSeparator
+            active: listItem.isSeparator
+            visible: active
             Layout.fillWidth: true
+
+            sourceComponent: Separator {}
         }
 
         // Made for an action with children only.

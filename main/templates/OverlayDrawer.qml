@@ -210,6 +210,8 @@ T.Drawer {
     }
 
     enter: Transition {
+        id: enterTransition
+
         SequentialAnimation {
             id: enterAnimation
 
@@ -240,6 +242,8 @@ T.Drawer {
     }
 
     exit: Transition {
+        id: exitTransition
+
         SequentialAnimation {
             id: exitAnimation
 
@@ -296,13 +300,13 @@ T.Drawer {
         if (peeking) {
             // The drag leads: a reset still running from the last one stops.
             positionResetAnim.running = false;
-            enter.enabled = false;
-            exit.enabled = false;
+            enterTransition.enabled = false;
+            exitTransition.enabled = false;
         } else {
             drawerOpen = position > 0.5;
             positionResetAnim.running = true;
-            enter.enabled = true;
-            exit.enabled = true;
+            enterTransition.enabled = true;
+            exitTransition.enabled = true;
         }
     }
 
@@ -352,10 +356,10 @@ T.Drawer {
         backgroundChanged();
         // Declared open: start fully open, without the opening animation.
         if (drawerOpen) {
-            enter.enabled = false;
+            enterTransition.enabled = false;
             visible = true;
             position = 1;
-            enter.enabled = true;
+            enterTransition.enabled = true;
         }
         internal.completed = true;
         __syncColorSets();

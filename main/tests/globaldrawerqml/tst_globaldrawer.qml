@@ -256,7 +256,8 @@ TestCase {
         const separator = row(drawer, "separator");
         verify(separator);
         verify(!separator.hoverEnabled);
-        const shown = TestKit.findItem(separator.contentItem, item => item.visible && item.width > 0);
+        // What the row shows, made on demand or not.
+        const shown = TestKit.findItem(separator.contentItem, item => item.visible && item.width > 0 && !(item instanceof Loader));
         verify(shown instanceof Separator);
     }
 
