@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // The current page's actions, in a drawer at the trailing edge. It turns
 // itself off when it has nothing to show or when the global toolbar already
@@ -24,8 +24,19 @@ OverlayDrawer {
         return window ? window.controlsVisible : false;
     }
 
-    function visibleActions() {
-        return root.actions.filter(action => !(action instanceof Action) || (action as Action).visible);
+    // A plain array: a typed list returned to a compiled binding reaches
+    // the view as null.
+    function visibleActions(): var {
+        const shown = [];
+        const actions = root.actions;
+        for (let i = 0; i < actions.length; ++i) {
+            const action = actions[i];
+            const own = action as Action;
+            if (!own || own.visible) {
+                shown.push(action);
+            }
+        }
+        return shown;
     }
 
     handleClosedIcon.source: null
@@ -55,6 +66,17 @@ OverlayDrawer {
     leftPadding: 0
     rightPadding: 0
     bottomPadding: 0
+
+    // A row of the list, following this drawer.
+    component DrawerRow: Private.ContextDrawerActionItem {
+        drawerCollapsed: root?.collapsed ?? false
+
+        onCloseRequested: {
+            if (root) {
+                root.drawerOpen = false;
+            }
+        }
+    }
 
     contentItem: QQC2.ScrollView {
         Theme.inherit: true
@@ -103,11 +125,11 @@ OverlayDrawer {
                 required property T.Action modelData
                 // modelData when it is an Action, typed by its base: that also takes an
                 // Action made by another engine.
-                readonly property T.Action kAction: modelData instanceof Action ? modelData : null
+                readonly property T.Action kAction: (modelData as Action) !== null ? modelData : null
 
                 width: menu.width
 
-                P.ContextDrawerActionItem {
+                DrawerRow {
                     tAction: delegate.modelData
                     width: delegate.width
                 }
@@ -115,7 +137,7 @@ OverlayDrawer {
                 Repeater {
                     model: delegate.kAction && (delegate.kAction as Action).expandible ? (delegate.kAction as Action).children : null
 
-                    delegate: P.ContextDrawerActionItem {
+                    delegate: DrawerRow {
                         required property T.Action modelData
 
                         tAction: modelData

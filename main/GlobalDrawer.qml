@@ -5,7 +5,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // The application's menu: a title row, free content above and below the
 // actions, and a stack of action menus to descend into sub-actions. Inline,
@@ -32,7 +32,7 @@ OverlayDrawer {
     property bool isMenu: false
     property bool collapseButtonVisible: true
 
-    function resetMenu() {
+    function resetMenu(): void {
         stackView.pop(stackView.get(0, T.StackView.DontLoad));
         if (root.modal) {
             root.drawerOpen = false;
@@ -128,14 +128,56 @@ OverlayDrawer {
             id: actionsRepeater
 
             // The same on every page: only the top-level actions count.
-            readonly property bool withSections: root?.actions.some(action => action instanceof Action && (action as Action).expandible) ?? false
+            readonly property bool withSections: {
+                const actions = root.actions;
+                for (let i = 0; i < actions.length; ++i) {
+                    const action = actions[i] as Action;
+                    if (action && action.expandible) {
+                        return true;
+                    }
+                }
+                return false;
+            }
 
-            model: root?.actions ?? []
+            model: root ? root.actions : []
             delegate: ActionDelegate {
                 required property T.Action modelData
 
                 tAction: modelData
                 withSections: actionsRepeater.withSections
+                level: menuPage.level
+            }
+        }
+    }
+
+    // A row of a menu page, following this drawer and asking it for pages.
+    component DrawerRow: Private.GlobalDrawerActionItem {
+        id: drawerRow
+
+        // The level of the page the row sits on.
+        required property int level
+
+        drawerCollapsed: root?.collapsed ?? false
+        openSubMenu: stackView?.openSubMenu ?? null
+
+        onHasVisibleMenuChanged: {
+            if (drawerRow.hasVisibleMenu) {
+                stackView.openSubMenu = drawerRow.actionsMenu as Private.ActionsMenu;
+            } else if (stackView.openSubMenu === drawerRow.actionsMenu) {
+                stackView.openSubMenu = null;
+            }
+        }
+        onSubMenuRequested: {
+            const own = drawerRow.kAction as Action;
+            stackView.push(menuComponent, {
+                model: own ? own.children : [],
+                level: drawerRow.level + 1,
+                current: drawerRow.tAction
+            });
+        }
+        onLeafTriggered: {
+            if (root.resetMenuOnTriggered) {
+                root.resetMenu();
             }
         }
     }
@@ -147,45 +189,47 @@ OverlayDrawer {
         required property int index
         required property T.Action tAction
         required property bool withSections
+        required property int level
         // tAction when it is an Action, typed by its base: that also takes an
         // Action made by another engine.
-        readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+        readonly property T.Action kAction: (tAction as Action) !== null ? tAction : null
         readonly property bool isExpanded: !(root?.collapsed ?? false) && kAction !== null && (kAction as Action).expandible && (kAction as Action).children.length > 0
 
         visible: kAction ? (kAction as Action).visible : true
         width: parent ? parent.width : implicitWidth
 
-        P.GlobalDrawerActionItem {
+        DrawerRow {
             id: actionItem
 
             tAction: delegate.tAction
+            level: delegate.level
             width: parent.width
             visible: !delegate.isExpanded && actionVisible && opacity > 0
             Theme.colorSet: root && !root.modal && !root.collapsed && delegate.withSections ? Theme.Window : (parent ? parent.Theme.colorSet : Theme.Window)
 
             // Keeps a row that becomes checked in view.
             onCheckedChanged: {
-                if (!checked) {
+                if (!actionItem.checked) {
                     return;
                 }
                 const page = delegate.parent as MenuPage;
                 const backHeight = page ? page.backRowHeight : 0;
-                const bottom = topContent.height + backHeight + (delegate.index + 1) * height - mainFlickable.contentY;
+                const bottom = topContent.height + backHeight + (delegate.index + 1) * actionItem.height - mainFlickable.contentY;
                 if (bottom > mainFlickable.height) {
-                    mainFlickable.contentY += height;
+                    mainFlickable.contentY += actionItem.height;
                 }
             }
         }
 
-        Item {
-            visible: delegate.isExpanded
+        // Made only while the section shows.
+        Loader {
+            active: delegate.isExpanded
+            visible: active
             width: parent.width
-            height: sectionHeader.implicitHeight
 
-            ListSectionHeader {
+            sourceComponent: ListSectionHeader {
                 id: sectionHeader
 
-                anchors.fill: parent
                 Theme.colorSet: root?.modal ?? true ? Theme.View : Theme.Window
 
                 contentItem: RowLayout {
@@ -223,18 +267,21 @@ OverlayDrawer {
                 required property T.Action modelData
 
                 tAction: modelData
+                level: delegate.level
                 withSections: delegate.withSections
             }
         }
     }
 
     // A row of an expanded section.
-    component NestedActionDelegate: P.GlobalDrawerActionItem {
+    component NestedActionDelegate: DrawerRow {
+        id: nestedRow
+
         required property bool withSections
 
         width: parent ? parent.width : implicitWidth
         opacity: root?.collapsed ?? false ? 0 : 1
-        leftPadding: withSections && root && !root.collapsed && !root.modal ? padding * 2 : padding * 4
+        leftPadding: nestedRow.withSections && root && !root.collapsed && !root.modal ? nestedRow.padding * 2 : nestedRow.padding * 4
     }
 
     contentItem: HeaderFooterLayout {
@@ -317,7 +364,7 @@ OverlayDrawer {
                         id: stackView
 
                         // The popup menu of a row that is open, if any.
-                        property P.ActionsMenu openSubMenu: null
+                        property Private.ActionsMenu openSubMenu: null
                         readonly property real m: mirrored ? -1 : 1
 
                         clip: true

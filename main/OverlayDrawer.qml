@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
-import "templates" as TP
+import org.vyx.tessaryn.templates as Templates
+import "private" as Private
 
 // The default drawer: a background in the theme's colour, a raised handle
 // with an icon that morphs as the drawer opens, a separator beside a
 // non-modal drawer and a shadow beside a modal one.
-TP.OverlayDrawer {
+Templates.OverlayDrawer {
     id: root
 
     focus: false
@@ -50,10 +52,13 @@ TP.OverlayDrawer {
         Item {
             id: handleContent
 
+            // What the graphics follow of the handle, read once.
+            readonly property Item handleAnchor: root.handle.handleAnchor
+            readonly property bool handlePressed: handleContent.handlePressed
+            readonly property bool anchorVisible: handleContent.handleAnchor !== null && handleContent.handleAnchor.visible
+
             parent: root.handle
             anchors.fill: parent
-
-            readonly property bool anchorVisible: root.handle.handleAnchor !== null && root.handle.handleAnchor.visible
 
             ShadowedRectangle {
                 id: handleGraphics
@@ -62,17 +67,17 @@ TP.OverlayDrawer {
                 width: Units.iconSizes.smallMedium + Units.smallSpacing * 2
                 height: width
                 radius: Units.cornerRadius
-                visible: !handleContent.anchorVisible || root.handle.pressed || (root.modal && root.position > 0)
-                color: root.handle.pressed ? Theme.highlightColor : Theme.backgroundColor
+                visible: !handleContent.anchorVisible || handleContent.handlePressed || (root.modal && root.position > 0)
+                color: handleContent.handlePressed ? Theme.highlightColor : Theme.backgroundColor
 
-                shadow.color: root.handle.pressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
+                shadow.color: handleContent.handlePressed ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.4)
                 shadow.yOffset: 1
                 shadow.size: Units.gridUnit / 2
 
                 Theme.inherit: false
-                Theme.colorSet: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.colorSet : Theme.Button
-                Theme.backgroundColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.backgroundColor : undefined
-                Theme.textColor: handleContent.anchorVisible ? root.handle.handleAnchor.Theme.textColor : undefined
+                Theme.colorSet: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.colorSet : Theme.Button
+                Theme.backgroundColor: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.backgroundColor : undefined
+                Theme.textColor: handleContent.anchorVisible ? handleContent.handleAnchor.Theme.textColor : undefined
 
                 Behavior on color {
                     ColorAnimation {
@@ -85,6 +90,12 @@ TP.OverlayDrawer {
             Loader {
                 id: handleIconLoader
 
+                // An icon source counts when it is neither empty, null nor
+                // undefined.
+                function isSet(value: var): bool {
+                    return value !== undefined && value !== null && String(value) !== "";
+                }
+
                 anchors.centerIn: handleGraphics
                 height: Units.iconSizes.smallMedium
                 width: height
@@ -95,19 +106,21 @@ TP.OverlayDrawer {
                 Theme.textColor: handleGraphics.Theme.textColor
 
                 source: {
-                    const set = value => value !== undefined && value !== null && String(value) !== "";
-                    const groupSet = group => group !== null && (set(group.source) || set(group.name));
-                    if (groupSet(root.handleClosedIcon) && groupSet(root.handleOpenIcon)) {
+                    const closed = root.handleClosedIcon;
+                    const opened = root.handleOpenIcon;
+                    const closedSet = closed !== null && (handleIconLoader.isSet(closed.source) || closed.name !== "");
+                    const openSet = opened !== null && (handleIconLoader.isSet(opened.source) || opened.name !== "");
+                    if (closedSet && openSet) {
                         return Qt.resolvedUrl("templates/private/GenericDrawerIcon.qml");
                     }
                     let edge = root.edge;
-                    if (Qt.application.layoutDirection === Qt.RightToLeft) {
+                    if (Application.layoutDirection === Qt.RightToLeft) {
                         edge = edge === Qt.LeftEdge ? Qt.RightEdge : Qt.LeftEdge;
                     }
                     if (edge === Qt.LeftEdge) {
                         return Qt.resolvedUrl("templates/private/MenuIcon.qml");
                     }
-                    if (edge === Qt.RightEdge && root instanceof ContextDrawer) {
+                    if (edge === Qt.RightEdge && (root as ContextDrawer) !== null) {
                         return Qt.resolvedUrl("templates/private/ContextIcon.qml");
                     }
                     return "";
@@ -118,7 +131,7 @@ TP.OverlayDrawer {
                         return;
                     }
                     item.drawer = root;
-                    item.color = Qt.binding(() => root.handle.pressed ? handleIconLoader.Theme.highlightedTextColor : handleIconLoader.Theme.textColor);
+                    item.color = Qt.binding(() => handleContent.handlePressed ? handleIconLoader.Theme.highlightedTextColor : handleIconLoader.Theme.textColor);
                 }
             }
         }
@@ -154,11 +167,11 @@ TP.OverlayDrawer {
                 }
                 // Declared by the drawers that have a header.
                 const header = Reflect.get(root, "header") ?? null;
-                if (header instanceof T.ToolBar || header instanceof TP.AbstractApplicationHeader) {
+                if ((header as T.ToolBar) !== null || (header as Templates.AbstractApplicationHeader) !== null) {
                     return true;
                 }
                 const content = root.contentItem;
-                return content instanceof ColumnLayout && content.children.length > 0 && content.children[0] instanceof T.ToolBar;
+                return (content as ColumnLayout) !== null && content.children.length > 0 && (content.children[0] as T.ToolBar) !== null;
             }
 
             anchors {
@@ -204,7 +217,7 @@ TP.OverlayDrawer {
             }
         }
 
-        P.EdgeShadow {
+        Private.EdgeShadow {
             z: -2
             visible: root.modal
             edge: root.edge

@@ -6,17 +6,23 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // One row of the context drawer: an action, its menu of children, or the
-// action's own display component. The drawer is found as root through the
-// context the row is created in.
+// action's own display component. The drawer that makes the row gives it
+// its state and closes on its request.
 QQC2.ItemDelegate {
     id: listItem
 
     required property T.Action tAction
+    // Whether the drawer showing the row is collapsed.
+    required property bool drawerCollapsed
     // tAction when it is an Action, typed by its base: that also takes an
     // Action made by another engine.
-    readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+    readonly property T.Action kAction: (tAction as Action) !== null ? tAction : null
     readonly property bool isSeparator: kAction ? (kAction as Action).separator : false
     readonly property bool isExpandable: kAction ? (kAction as Action).expandible : false
+
+    // The row of an action without children was clicked: the drawer closes
+    // before the action is triggered.
+    signal closeRequested()
 
     checked: (tAction ? tAction.checked : false) || actionsMenu.visible
     highlighted: checked
@@ -27,9 +33,7 @@ QQC2.ItemDelegate {
         }
         return tAction.text !== "" ? tAction.text : (kAction ? (kAction as Action).tooltip : "");
     }
-    // qmllint disable unqualified
-    hoverEnabled: (!isExpandable || (root?.collapsed ?? false)) && !Settings.tabletMode && !isSeparator
-    // qmllint enable unqualified
+    hoverEnabled: (!isExpandable || drawerCollapsed) && !Settings.tabletMode && !isSeparator
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
     // An expandible action's row is a section title.
     enabled: !isExpandable && (tAction ? tAction.enabled : false)
@@ -39,20 +43,18 @@ QQC2.ItemDelegate {
     Accessible.onPressAction: listItem.clicked()
 
     onPressed: {
-        if (kAction && (kAction as Action).children.length > 0) {
+        const own = listItem.kAction as Action;
+        if (own && own.children.length > 0) {
             actionsMenu.open();
         }
     }
     onClicked: {
-        if (!kAction || (kAction as Action).children.length === 0) {
-            // qmllint disable unqualified
-            if (root) {
-                root.drawerOpen = false;
-            }
-            // qmllint enable unqualified
+        const own = listItem.kAction as Action;
+        if (!own || own.children.length === 0) {
+            listItem.closeRequested();
         }
-        if (tAction) {
-            tAction.trigger();
+        if (listItem.tAction) {
+            listItem.tAction.trigger();
         }
     }
 
@@ -84,14 +86,16 @@ QQC2.ItemDelegate {
         // style creates the background late, after the loader: every other
         // child counts. A row that never had a loaded item leaves them as the
         // style shows them.
-        function showLoaded() {
-            const ready = status === Loader.Ready;
-            visible = ready;
-            if (!ready && !__replaced) {
+        function showLoaded(): void {
+            const ready = displayLoader.status === Loader.Ready;
+            displayLoader.visible = ready;
+            if (!ready && !displayLoader.__replaced) {
                 return;
             }
-            __replaced = ready;
-            for (const child of listItem.children) {
+            displayLoader.__replaced = ready;
+            const children = listItem.children;
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
                 if (child !== displayLoader && child !== separatorAction) {
                     child.visible = !ready;
                 }
@@ -101,7 +105,7 @@ QQC2.ItemDelegate {
         anchors.fill: parent
         sourceComponent: listItem.kAction ? (listItem.kAction as Action).displayComponent : null
 
-        onStatusChanged: showLoaded()
-        Component.onCompleted: showLoaded()
+        onStatusChanged: displayLoader.showLoaded()
+        Component.onCompleted: displayLoader.showLoaded()
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -23,18 +25,7 @@ Item {
         height: sideways ? shadow.width : shadow.height
         x: shadow.width / 2 - width / 2
         y: shadow.height / 2 - height / 2
-        rotation: {
-            switch (shadow.edge) {
-            case Qt.LeftEdge:
-                return 270;
-            case Qt.RightEdge:
-                return 90;
-            case Qt.BottomEdge:
-                return 180;
-            default:
-                return 0;
-            }
-        }
+        rotation: shadow.edge === Qt.LeftEdge ? 270 : (shadow.edge === Qt.RightEdge ? 90 : (shadow.edge === Qt.BottomEdge ? 180 : 0))
 
         gradient: Gradient {
             GradientStop {

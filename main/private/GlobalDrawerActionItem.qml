@@ -2,80 +2,60 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Controls.impl as QQC2Impl
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // One row of the global drawer's menus: an icon, a label with a mnemonic and
-// a chevron for actions with children, or a separator line. The drawer's
-// root, its menu stack, its page component and the page's level are found
-// through the context the row is created in.
+// a chevron for actions with children, or a separator line. The drawer that
+// makes the row gives it its state and answers its requests.
 QQC2.ItemDelegate {
     id: listItem
 
     required property T.Action tAction
+    // Whether the drawer showing the row is collapsed.
+    required property bool drawerCollapsed
+    // The popup menu of the drawer's rows that is open, if any.
+    required property ActionsMenu openSubMenu
     // tAction when it is an Action, typed by its base: that also takes an
     // Action made by another engine.
-    readonly property T.Action kAction: tAction instanceof Action ? tAction : null
+    readonly property T.Action kAction: (tAction as Action) !== null ? tAction : null
     readonly property bool actionVisible: kAction ? (kAction as Action).visible : true
     readonly property bool isSeparator: kAction ? (kAction as Action).separator : false
     readonly property bool isExpandable: kAction ? (kAction as Action).expandible : false
     readonly property bool hasChildren: kAction ? (kAction as Action).children.length > 0 : false
-    readonly property bool hasVisibleMenu: actionsMenu.visible
+    readonly property bool hasVisibleMenu: actionsMenu !== null && actionsMenu.visible
     readonly property bool hasToolTip: kAction ? (kAction as Action).tooltip !== "" : false
+    // Made for an action with children only: no other row ever opens it.
+    readonly property ActionsMenu actionsMenu: menuLoader.item as ActionsMenu
 
-    property ActionsMenu actionsMenu: ActionsMenu {
-        parent: listItem
-        actions: listItem.kAction ? (listItem.kAction as Action).children : []
-        submenuComponent: ActionsMenu {}
-        // Beside the row, on the side away from the window edge.
-        x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
-        y: 0
-
-        onVisibleChanged: {
-            // qmllint disable unqualified
-            const stack = stackView;
-            // qmllint enable unqualified
-            if (visible) {
-                stack.openSubMenu = listItem.actionsMenu;
-            } else if (stack.openSubMenu === listItem.actionsMenu) {
-                stack.openSubMenu = null;
-            }
-        }
-    }
+    // The row of an action with children asks for a page of them.
+    signal subMenuRequested()
+    // The row of an action without children was triggered.
+    signal leafTriggered()
 
     function checkedBinding(): bool {
-        return (tAction ? tAction.checked : false) || actionsMenu.visible;
+        return (listItem.tAction ? listItem.tAction.checked : false) || listItem.hasVisibleMenu;
     }
 
-    function trigger() {
-        // qmllint disable unqualified
-        const drawer = root;
-        const stack = stackView;
-        const page = menuComponent;
-        const pageLevel = level;
-        // qmllint enable unqualified
-        if (tAction) {
-            tAction.trigger();
+    function trigger(): void {
+        if (listItem.tAction) {
+            listItem.tAction.trigger();
         }
-        if (hasChildren) {
-            if (drawer.collapsed) {
-                if (!actionsMenu.visible) {
-                    stack.openSubMenu = actionsMenu;
-                    actionsMenu.open();
+        if (listItem.hasChildren) {
+            if (listItem.drawerCollapsed) {
+                const menu = listItem.actionsMenu;
+                if (menu && !menu.visible) {
+                    menu.open();
                 }
             } else {
-                stack.push(page, {
-                    model: kAction ? (kAction as Action).children : [],
-                    level: pageLevel + 1,
-                    current: tAction
-                });
+                listItem.subMenuRequested();
             }
-        } else if (drawer.resetMenuOnTriggered) {
-            drawer.resetMenu();
+        } else {
+            listItem.leafTriggered();
         }
-        checked = Qt.binding(() => listItem.checkedBinding());
+        listItem.checked = Qt.binding(() => listItem.checkedBinding());
     }
 
     checked: checkedBinding()
@@ -84,13 +64,9 @@ QQC2.ItemDelegate {
     width: parent ? parent.width : implicitWidth
     enabled: tAction ? tAction.enabled : false
     visible: actionVisible && opacity > 0
-    // qmllint disable unqualified
-    opacity: (root?.collapsed ?? false) && !(tAction && (tAction.icon.name !== "" || tAction.icon.source.toString() !== "")) ? 0 : 1
-    // qmllint enable unqualified
+    opacity: drawerCollapsed && !(tAction && (tAction.icon.name !== "" || tAction.icon.source.toString() !== "")) ? 0 : 1
     height: implicitHeight * opacity
-    // qmllint disable unqualified
-    hoverEnabled: (!isExpandable || (root?.collapsed ?? false)) && !Settings.tabletMode && !isSeparator
-    // qmllint enable unqualified
+    hoverEnabled: (!isExpandable || drawerCollapsed) && !Settings.tabletMode && !isSeparator
     font.pointSize: Theme.defaultFont.pointSize * (isExpandable ? 1.30 : 1)
 
     Accessible.name: tAction ? tAction.text : ""
@@ -115,22 +91,33 @@ QQC2.ItemDelegate {
 
     // Moving along the rows moves an open menu with the pointer.
     onHoveredChanged: {
-        // qmllint disable unqualified
-        const stack = stackView;
-        // qmllint enable unqualified
-        const openMenu = stack.openSubMenu;
-        if (!hovered || !openMenu || openMenu === actionsMenu) {
+        const openMenu = listItem.openSubMenu;
+        if (!listItem.hovered || !openMenu || openMenu === listItem.actionsMenu) {
             return;
         }
         openMenu.visible = false;
-        if (hasChildren) {
-            actionsMenu.open();
+        if (listItem.actionsMenu) {
+            listItem.actionsMenu.open();
         }
     }
 
     Shortcut {
         sequence: listItem.MnemonicData.sequence
         onActivated: listItem.clicked()
+    }
+
+    Loader {
+        id: menuLoader
+
+        active: listItem.hasChildren
+        sourceComponent: ActionsMenu {
+            parent: listItem
+            actions: listItem.kAction ? (listItem.kAction as Action).children : []
+            submenuComponent: ActionsMenu {}
+            // Beside the row, on the side away from the window edge.
+            x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+            y: 0
+        }
     }
 
     contentItem: RowLayout {
@@ -157,7 +144,7 @@ QQC2.ItemDelegate {
             Layout.maximumHeight: Units.iconSizes.smallMedium
         }
 
-        QQC2Impl.MnemonicLabel {
+        MnemonicLabel {
             id: labelItem
 
             visible: !listItem.isSeparator
@@ -165,13 +152,12 @@ QQC2.ItemDelegate {
             text: width > height * 2 ? listItem.MnemonicData.mnemonicLabel : ""
             mnemonicVisible: listItem.MnemonicData.active
             horizontalAlignment: Text.AlignLeft
-            Layout.fillWidth: true
-            color: listItem.highlighted || listItem.checked || listItem.down ? Theme.highlightedTextColor : Theme.textColor
+            // The row's theme: the label sets none of its own.
+            color: listItem.highlighted || listItem.checked || listItem.down ? listItem.Theme.highlightedTextColor : listItem.Theme.textColor
             elide: Text.ElideRight
             font: listItem.font
-            // qmllint disable unqualified
-            opacity: (root?.collapsed ?? false) ? 0 : (listItem.enabled ? 1 : 0.6)
-            // qmllint enable unqualified
+            opacity: listItem.drawerCollapsed ? 0 : (listItem.enabled ? 1 : 0.6)
+            Layout.fillWidth: true
 
             Behavior on opacity {
                 NumberAnimation {
@@ -181,43 +167,50 @@ QQC2.ItemDelegate {
             }
         }
 
-        Separator {
+        // Made for a separator action only.
+        Loader {
             id: separatorAction
 
-            visible: listItem.isSeparator
+            active: listItem.isSeparator
+            visible: active
             Layout.fillWidth: true
+
+            sourceComponent: Separator {}
         }
 
-        Icon {
+        // Made for an action with children only.
+        Loader {
             id: chevron
 
-            // qmllint disable unqualified
-            readonly property bool drawerCollapsed: (root?.collapsed ?? false)
-            // qmllint enable unqualified
-
-            isMask: true
-            opacity: 0.7
-            source: listItem.mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic"
-            selected: listItem.checked || listItem.down
-            visible: listItem.hasChildren && !listItem.isSeparator && (!listItem.isExpandable || drawerCollapsed)
+            active: listItem.hasChildren && !listItem.isSeparator
+            visible: active && (!listItem.isExpandable || listItem.drawerCollapsed)
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: drawerCollapsed ? Units.iconSizes.small / 2 : Units.iconSizes.small
+            Layout.preferredWidth: listItem.drawerCollapsed ? Units.iconSizes.small / 2 : Units.iconSizes.small
             Layout.preferredHeight: Layout.preferredWidth
             // Tucked under the icon in a collapsed drawer.
-            Layout.leftMargin: drawerCollapsed ? -width : 0
+            Layout.leftMargin: listItem.drawerCollapsed ? -chevron.width : 0
+
+            sourceComponent: Icon {
+                isMask: true
+                opacity: 0.7
+                source: listItem.mirrored ? "go-next-symbolic-rtl" : "go-next-symbolic"
+                selected: listItem.checked || listItem.down
+            }
         }
     }
 
-    QQC2.ToolTip {
-        // qmllint disable unqualified
-        readonly property bool drawerCollapsed: (root?.collapsed ?? false)
-        // qmllint enable unqualified
+    // Made while the row is hovered.
+    Loader {
+        active: listItem.hovered && !listItem.isSeparator && (listItem.hasToolTip || listItem.drawerCollapsed)
 
-        x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
-        y: (listItem.height - height) / 2
-        delay: Units.toolTipDelay
-        text: listItem.hasToolTip ? (listItem.kAction as Action).tooltip : (listItem.tAction ? listItem.tAction.text : "")
-        visible: listItem.hovered && !listItem.isSeparator && (listItem.hasToolTip || drawerCollapsed)
-                 && !listItem.hasVisibleMenu && text !== ""
+        sourceComponent: QQC2.ToolTip {
+            parent: listItem
+            x: Application.layoutDirection === Qt.RightToLeft ? -width : listItem.width
+            y: (listItem.height - height) / 2
+            delay: Units.toolTipDelay
+            text: listItem.hasToolTip ? (listItem.kAction as Action).tooltip : (listItem.tAction ? listItem.tAction.text : "")
+            visible: listItem.hovered && !listItem.isSeparator && (listItem.hasToolTip || listItem.drawerCollapsed)
+                     && !listItem.hasVisibleMenu && text !== ""
+        }
     }
 }

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // The behaviour of every drawer: an open flag that the application binds
 // to, dragging by the handle, collapsing to a strip and sizes limited by
@@ -19,10 +21,10 @@ T.Drawer {
     property bool collapsed: false
     property int collapsedSize: Units.iconSizes.medium
 
-    readonly property P.IconPropertiesGroup handleOpenIcon: P.IconPropertiesGroup {
+    readonly property TemplatesPrivate.IconPropertiesGroup handleOpenIcon: TemplatesPrivate.IconPropertiesGroup {
         source: root.edge === Qt.RightEdge ? "view-right-close" : "view-left-close"
     }
-    property P.IconPropertiesGroup handleClosedIcon: P.IconPropertiesGroup {
+    property TemplatesPrivate.IconPropertiesGroup handleClosedIcon: TemplatesPrivate.IconPropertiesGroup {
         source: root.edge === Qt.RightEdge ? "view-right-new" : "view-left-new"
     }
     property string handleOpenToolTip: qsTr("Close drawer")
@@ -33,7 +35,7 @@ T.Drawer {
         // qmllint enable unqualified
         return window ? window.controlsVisible : true;
     }
-    readonly property P.DrawerHandle handle: P.DrawerHandle {
+    readonly property TemplatesPrivate.DrawerHandle handle: TemplatesPrivate.DrawerHandle {
         drawer: root
     }
 
@@ -158,7 +160,7 @@ T.Drawer {
         return 0;
     }
 
-    function __syncColorSets() {
+    function __syncColorSets(): void {
         if (contentItem) {
             contentItem.Theme.colorSet = Theme.colorSet;
         }
@@ -208,6 +210,8 @@ T.Drawer {
     }
 
     enter: Transition {
+        id: enterTransition
+
         SequentialAnimation {
             id: enterAnimation
 
@@ -238,6 +242,8 @@ T.Drawer {
     }
 
     exit: Transition {
+        id: exitTransition
+
         SequentialAnimation {
             id: exitAnimation
 
@@ -294,13 +300,13 @@ T.Drawer {
         if (peeking) {
             // The drag leads: a reset still running from the last one stops.
             positionResetAnim.running = false;
-            enter.enabled = false;
-            exit.enabled = false;
+            enterTransition.enabled = false;
+            exitTransition.enabled = false;
         } else {
             drawerOpen = position > 0.5;
             positionResetAnim.running = true;
-            enter.enabled = true;
-            exit.enabled = true;
+            enterTransition.enabled = true;
+            exitTransition.enabled = true;
         }
     }
 
@@ -350,10 +356,10 @@ T.Drawer {
         backgroundChanged();
         // Declared open: start fully open, without the opening animation.
         if (drawerOpen) {
-            enter.enabled = false;
+            enterTransition.enabled = false;
             visible = true;
             position = 1;
-            enter.enabled = true;
+            enterTransition.enabled = true;
         }
         internal.completed = true;
         __syncColorSets();

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
-import org.vyx.tessaryn.templates.private as TP
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // Cross-fades the drawer's closed and open handle icons by its position.
 Item {
@@ -18,7 +20,7 @@ Item {
     Icon {
         id: closedIcon
 
-        readonly property TP.IconPropertiesGroup group: root.drawer ? root.drawer.handleClosedIcon : null
+        readonly property TemplatesPrivate.IconPropertiesGroup group: root.drawer ? root.drawer.handleClosedIcon : null
 
         anchors.fill: parent
         source: group ? (group.name ? group.name : group.source) : ""
@@ -30,7 +32,7 @@ Item {
     Icon {
         id: openIcon
 
-        readonly property TP.IconPropertiesGroup group: root.drawer ? root.drawer.handleOpenIcon : null
+        readonly property TemplatesPrivate.IconPropertiesGroup group: root.drawer ? root.drawer.handleOpenIcon : null
 
         anchors.fill: parent
         source: group ? (group.name ? group.name : group.source) : ""

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQml
 import QtQuick
 
@@ -15,7 +17,9 @@ QtObject {
 
     // Binds every field to the Controls icon group `icon` and returns this
     // group. Anything that is not an icon group leaves the fields as they are.
-    function fromControlsIcon(icon) {
+    // The Controls icon group is a value type without a QML name: `icon`
+    // stays untyped.
+    function fromControlsIcon(icon: var): var {
         if (icon === null || typeof icon !== "object" || icon.name === undefined || icon.source === undefined
                 || icon.color === undefined || icon.width === undefined || icon.height === undefined) {
             return group;

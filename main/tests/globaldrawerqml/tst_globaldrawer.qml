@@ -94,6 +94,14 @@ TestCase {
                         objectName: "nested"
                         text: "Home"
                     }
+                    Action {
+                        objectName: "nestedParent"
+                        text: "Trips"
+                        Action {
+                            objectName: "trip"
+                            text: "Summer"
+                        }
+                    }
                 },
                 Action {
                     objectName: "deep"
@@ -248,7 +256,8 @@ TestCase {
         const separator = row(drawer, "separator");
         verify(separator);
         verify(!separator.hoverEnabled);
-        const shown = TestKit.findItem(separator.contentItem, item => item.visible && item.width > 0);
+        // What the row shows, made on demand or not.
+        const shown = TestKit.findItem(separator.contentItem, item => item.visible && item.width > 0 && !(item instanceof Loader));
         verify(shown instanceof Separator);
     }
 
@@ -304,14 +313,19 @@ TestCase {
         tryVerify(() => target.opacity === 1 && target.height > 0);
         mouseMove(target);
         tryVerify(() => target.hovered);
-        const toolTip = TestKit.findItem(target, () => false) ?? target.data.find(child => child instanceof QQC2.ToolTip);
-        verify(toolTip);
+        // Made while the row is hovered.
+        const shownToolTip = () => {
+            const toolTip = target.data.map(child => child instanceof QQC2.ToolTip ? child : (child.item ?? null))
+                                .find(item => item instanceof QQC2.ToolTip);
+            return toolTip && toolTip.visible ? toolTip : null;
+        };
         if (data.text === "") {
             wait(50);
-            verify(!toolTip.visible);
+            verify(!shownToolTip());
             return;
         }
-        tryVerify(() => toolTip.visible);
+        tryVerify(() => shownToolTip() !== null);
+        const toolTip = shownToolTip();
         compare(toolTip.text, data.text);
         // Beside the row.
         compare(toolTip.x, target.width);
@@ -404,8 +418,9 @@ TestCase {
     function test_sections(data) {
         Harness.setDesktop();
         const drawer = makeDrawer({ modal: false, collapsible: true, collapsed: data.collapsed }, sectionsComponent);
-        const header = TestKit.findItem(drawer.contentItem, item => item instanceof ListSectionHeader);
-        tryCompare(header, "visible", data.header);
+        // Made only while it shows.
+        const shownHeader = () => TestKit.findItem(drawer.contentItem, item => item instanceof ListSectionHeader && item.visible);
+        tryVerify(() => (shownHeader() !== null) === data.header);
         compare(row(drawer, "nested") !== null, data.nested);
         // The section's own row shows only while collapsed.
         compare(row(drawer, "section") !== null, data.collapsed);
@@ -423,6 +438,22 @@ TestCase {
         const deepest = row(drawer, "deepest");
         verify(deepest);
         compare(deepest.leftPadding, deepest.padding * 4);
+    }
+
+    // A row of an expanded section descends from the page it sits on; the
+    // page's back row takes it up again.
+    function test_sectionRowDescends() {
+        const drawer = makeDrawer({ modal: false }, sectionsComponent);
+        mouseClick(row(drawer, "nestedParent"));
+        compare(drawer.currentSubMenu ? drawer.currentSubMenu.objectName : "", "nestedParent");
+        waitForStack(drawer);
+        verify(row(drawer, "trip"));
+        const back = backRow(drawer);
+        verify(back);
+        mouseClick(back);
+        tryCompare(drawer, "currentSubMenu", null);
+        waitForStack(drawer);
+        verify(row(drawer, "nestedParent"));
     }
 
     Component {
