@@ -13,6 +13,7 @@
 
 #include "columnviewattached.h"
 #include "columnviewprivate_p.h"
+#include "platformthemedata_p.h"
 #include "qmlcomponentspool_p.h"
 
 namespace Tessaryn::Layouts
@@ -1054,6 +1055,9 @@ QQuickItem *ContentItem::createSeparator(QQuickItem *item, bool leading)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(separator, QQmlEngine::CppOwnership);
+    // Made with its colour set, so that it never takes and syncs another
+    // set's colours first.
+    Tessaryn::Platform::attachOwnTheme(separator, Tessaryn::Platform::PlatformTheme::Header);
     separator->setParent(this);
     separator->setParentItem(item);
     separator->setZ(9999);

@@ -31,7 +31,8 @@ void unregisterPool(QQmlEngine *engine, QmlComponentsPool *pool)
 }
 
 // The separators need Separator and ColumnView through the main module, so
-// they exist only where that module can be imported.
+// they exist only where that module can be imported. The view gives each
+// its own theme in the Header colour set, not inheriting.
 const QByteArray separatorSource = R"(import QtQuick
 import org.vyx.tessaryn
 
@@ -54,8 +55,6 @@ QtObject {
             anchors.bottom: column.bottom
             anchors.topMargin: inToolBar ? Units.largeSpacing : 0
             anchors.bottomMargin: inToolBar ? Units.largeSpacing : 0
-            Theme.colorSet: Theme.Header
-            Theme.inherit: false
         }
     }
 
@@ -66,8 +65,6 @@ QtObject {
             anchors.top: column.top
             anchors.right: column.right
             anchors.bottom: column.bottom
-            Theme.colorSet: Theme.Header
-            Theme.inherit: false
         }
     }
 }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
+import org.vyx.tessaryn.templates as Templates
 import "private/globaltoolbar" as GlobalToolBar
-import "private/pagerow" as PR
-import "templates" as TP
+import "private/pagerow" as PageRowParts
 
 // A row of pages: pages are pushed at its end and the row scrolls to them.
 // A narrow row shows one page, a wide one several side by side.
@@ -31,7 +33,7 @@ T.Control {
     readonly property alias globalToolBar: globalToolBar
     readonly property alias layers: layersStack
     // A drawer whose content stands beside the pages while it is not modal.
-    property TP.OverlayDrawer leftSidebar: null
+    property Templates.OverlayDrawer leftSidebar: null
     // Pops the last page once it scrolled out behind the trailing visible one.
     property bool popHiddenPages: false
 
@@ -39,7 +41,7 @@ T.Control {
     signal pagePushed(Item page)
     signal pageRemoved(Item page)
 
-    function push(page, properties): T.Page {
+    function push(page: var, properties: var): Item {
         if (!pageFactory.verifyPages(page, properties)) {
             console.warn("Pushed pages do not conform to the rules. Please check the documentation.");
             console.trace();
@@ -51,7 +53,7 @@ T.Control {
         return item;
     }
 
-    function insertPage(position, page, properties): T.Page {
+    function insertPage(position: var, page: var, properties: var): Item {
         if (!pageFactory.verifyPages(page, properties)) {
             console.warn("Inserted pages do not conform to the rules. Please check the documentation.");
             console.trace();
@@ -68,7 +70,7 @@ T.Control {
         return item;
     }
 
-    function replace(page, properties): T.Page {
+    function replace(page: var, properties: var): Item {
         if (!pageFactory.verifyPages(page, properties)) {
             console.warn("Specified pages do not conform to the rules. Please check the documentation.");
             console.trace();
@@ -112,11 +114,11 @@ T.Control {
         return item;
     }
 
-    function pop(page): T.Page {
+    function pop(page: var): T.Page {
         return columnView.pop(page) as T.Page;
     }
 
-    function removePage(page): T.Page {
+    function removePage(page: var): T.Page {
         if (depth === 0) {
             return null;
         }
@@ -131,7 +133,7 @@ T.Control {
         columnView.clear();
     }
 
-    function get(idx) {
+    function get(idx: var): var {
         return items[idx];
     }
 
@@ -148,15 +150,12 @@ T.Control {
     // Goes back as the hardware back key does: the top layer first, then the
     // previous page. The current layer and page may refuse by accepting the
     // back request.
-    function goBack(event = null): void {
+    function goBack(event: var): void {
         const backEvent = { accepted: false };
 
         if (layersStack.depth >= 1) {
-            try {
-                layersStack.currentItem.backRequested(backEvent);
-            } catch (error) {
-                // A layer without backRequested lets the row go back.
-            }
+            // A layer without backRequested lets the row go back.
+            backLogic.request(layersStack.currentItem, backEvent);
             if (!backEvent.accepted && layersStack.depth > 1) {
                 layersStack.pop();
                 if (event) {
@@ -167,11 +166,8 @@ T.Control {
         }
 
         if (currentIndex >= 1) {
-            try {
-                currentItem.backRequested(backEvent);
-            } catch (error) {
-                // Neither does a page without it.
-            }
+            // Neither does a page without it.
+            backLogic.request(currentItem, backEvent);
             if (!backEvent.accepted && depth > 1) {
                 currentIndex = Math.max(0, currentIndex - 1);
                 if (event) {
@@ -184,10 +180,16 @@ T.Control {
     // Shows a page as a window on the desktop, and on mobile as a dialog over
     // a wide window or as a layer over a narrow one. The page gains
     // closeDialog(), which closes it in whichever form it was shown.
-    function pushDialogLayer(page, properties = {}, windowProperties = {}): T.Page {
+    function pushDialogLayer(page: var, properties: var, windowProperties: var): Item {
+        if (properties === undefined) {
+            properties = {};
+        }
+        if (windowProperties === undefined) {
+            windowProperties = {};
+        }
         // A page shown once already carries its closeDialog() for good.
         if (Array.isArray(page) || !pageFactory.verifyPages(page, properties)
-                || (page instanceof Item && page.closeDialog !== undefined)) {
+                || ((page as Item) !== null && page.closeDialog !== undefined)) {
             console.warn("Page pushed as a dialog or layer does not conform to the rules. Please check the documentation.");
             console.trace();
             return null;
@@ -229,7 +231,7 @@ T.Control {
 
     Shortcut {
         sequences: [StandardKey.Back]
-        onActivated: root.goBack()
+        onActivated: root.goBack(null)
     }
     Shortcut {
         sequences: [StandardKey.Forward]
@@ -264,6 +266,20 @@ T.Control {
         }
     }
 
+    QtObject {
+        id: backLogic
+
+        // Asks a layer or page, which may be any item, whether it lets the
+        // row go back; its errors are ignored.
+        function request(target: var, backEvent: var): void {
+            try {
+                target.backRequested(backEvent);
+            } catch (error) {
+                // An item without backRequested, or whose handler throws.
+            }
+        }
+    }
+
     // Marks the page at the current index as current and unmarks the one
     // before: a change of the current index costs two pages, not every page.
     QtObject {
@@ -274,14 +290,14 @@ T.Control {
         function mark(page: Item, current: bool): void {
             const attached = page.ColumnView;
             const header = attached ? attached.globalHeader : null;
+            // Only a page's own header loader has the flag.
             if (header && "currentInRow" in header) {
-                header.currentInRow = current; // qmllint disable missing-property
+                header["currentInRow"] = current;
             }
         }
 
         function follow(): void {
-            const index = columnView.currentIndex;
-            const page = index >= 0 && index < columnView.count ? columnView.contentChildren[index] : null;
+            const page = columnView.currentItem;
             if (page === marked) {
                 return;
             }
@@ -296,13 +312,28 @@ T.Control {
         }
     }
 
-    PR.PageFactory {
+    // Pops the pages scrolled out behind the trailing visible one; nothing
+    // listens while the row keeps them.
+    Connections {
+        target: columnView
+        enabled: root.popHiddenPages
+
+        function onVisibleItemsChanged(): void {
+            const lastPage = root.lastItem;
+            const trailing = columnView.trailingVisibleItem;
+            while (lastPage && trailing && lastPage !== trailing && columnView.containsItem(lastPage)) {
+                root.pop(undefined);
+            }
+        }
+    }
+
+    PageRowParts.PageFactory {
         id: pageFactory
 
         view: columnView
     }
 
-    PR.DialogLayerHost {
+    PageRowParts.DialogLayerHost {
         id: dialogHost
 
         row: root
@@ -311,14 +342,14 @@ T.Control {
         Component.onDestruction: dialogHost.releaseAll()
     }
 
-    PR.RowScrollIndicator {
+    PageRowParts.RowScrollIndicator {
         anchors.bottom: parent.bottom
         viewWidth: columnView.width
         contentWidth: columnView.contentWidth
         contentX: columnView.contentX
     }
 
-    PR.LayerStripSync {
+    PageRowParts.LayerStripSync {
         id: layerStrips
 
         layers: layersStack
@@ -326,7 +357,7 @@ T.Control {
         footer: layerFooterStack
     }
 
-    PR.LayerStrip {
+    PageRowParts.LayerStrip {
         id: layerHeaderStack
 
         anchors.left: parent.left
@@ -334,7 +365,7 @@ T.Control {
         anchors.right: parent.right
     }
 
-    PR.LayerStrip {
+    PageRowParts.LayerStrip {
         id: layerFooterStack
 
         anchors.left: parent.left
@@ -342,7 +373,7 @@ T.Control {
         anchors.right: parent.right
     }
 
-    PR.LayerStack {
+    PageRowParts.LayerStack {
         id: layersStack
 
         row: root
@@ -371,7 +402,7 @@ T.Control {
             }
             spacing: 1
 
-            PR.SidebarControl {
+            PageRowParts.SidebarControl {
                 id: sidebarControl
 
                 Layout.fillHeight: true
@@ -399,21 +430,12 @@ T.Control {
                 // The pages start below the breadcrumb.
                 topPadding: globalToolBarUI.toolBar?.breadcrumbVisible ? globalToolBarUI.height : 0
 
-                onCurrentIndexChanged: currentPageMark.follow()
+                // The current item moves with a moved page, and stays the
+                // same while an insertion before it shifts the index.
                 onCurrentItemChanged: currentPageMark.follow()
                 onContentChildrenChanged: currentPageMark.follow()
                 onItemInserted: (position, item) => root.pageInserted(position, item)
                 onItemRemoved: item => root.pageRemoved(item)
-                onVisibleItemsChanged: {
-                    if (!root.popHiddenPages) {
-                        return;
-                    }
-                    const lastPage = root.lastItem;
-                    const trailing = columnView.trailingVisibleItem;
-                    while (lastPage && trailing && lastPage !== trailing && columnView.containsItem(lastPage)) {
-                        root.pop();
-                    }
-                }
             }
         }
     }

@@ -87,19 +87,33 @@ BasicThemeDefinition *BasicThemeInstance::definitionFor(QQmlEngine *engine)
     return m_definition.get();
 }
 
+namespace
+{
+// Where the contents of a colour set and group are kept, or -1.
+int freshContentsSlot(PlatformTheme::ColorSet colorSet, PlatformTheme::ColorGroup colorGroup)
+{
+    if (colorSet < 0 || colorSet >= PlatformTheme::ColorSetCount || colorGroup < 0 || colorGroup > PlatformTheme::Inactive) {
+        return -1;
+    }
+    return colorSet * (PlatformTheme::Inactive + 1) + colorGroup;
+}
+}
+
 const FreshRecordContents *BasicThemeInstance::freshContents(PlatformTheme::ColorSet colorSet, PlatformTheme::ColorGroup colorGroup) const
 {
-    if (!m_freshContents || m_freshContents->colorSet != colorSet || m_freshContents->colorGroup != colorGroup) {
+    const int slot = freshContentsSlot(colorSet, colorGroup);
+    if (slot < 0 || !m_freshContents[slot]) {
         return nullptr;
     }
-    return &*m_freshContents;
+    return &*m_freshContents[slot];
 }
 
 void BasicThemeInstance::setFreshContents(FreshRecordContents contents)
 {
     // Only the loaded definition stays; the built-in one gives way to it.
-    if (m_definition) {
-        m_freshContents = std::move(contents);
+    const int slot = freshContentsSlot(contents.colorSet, contents.colorGroup);
+    if (m_definition && slot >= 0) {
+        m_freshContents[slot] = std::move(contents);
     }
 }
 
@@ -143,7 +157,9 @@ BasicThemeDefinition *BasicThemeInstance::builtinDefinition()
 void BasicThemeInstance::applyToAll()
 {
     // The definition changed, or was loaded.
-    m_freshContents.reset();
+    for (std::optional<FreshRecordContents> &contents : m_freshContents) {
+        contents.reset();
+    }
     // Applying runs QML handlers, which may create or destroy themes.
     QVarLengthArray<QPointer<BasicTheme>, 16> themes;
     themes.reserve(qsizetype(m_themes.size()));

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     BasicThemeDefinition *definitionFor(QQmlEngine *engine);
 
     // What applying the loaded definition wrote into a fresh record of the
-    // colour set and group, while the definition stays as it was.
+    // colour set and group, while the definition stays as it was, for each
+    // colour set and group.
     const FreshRecordContents *freshContents(PlatformTheme::ColorSet colorSet, PlatformTheme::ColorGroup colorGroup) const;
     void setFreshContents(FreshRecordContents contents);
 
@@ -56,7 +58,8 @@ private:
     std::unique_ptr<BasicThemeDefinition> m_definition;
     std::unique_ptr<BasicThemeDefinition> m_builtin;
     bool m_loading = false;
-    std::optional<FreshRecordContents> m_freshContents;
+    // Per colour set and colour group.
+    std::array<std::optional<FreshRecordContents>, PlatformTheme::ColorSetCount * (PlatformTheme::Inactive + 1)> m_freshContents;
 };
 
 }

@@ -163,6 +163,13 @@ PlatformTheme *existingTheme(QObject *object)
 {
     return static_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, false));
 }
+
+// The object whose theme attachOwnTheme() is making, and its colour set.
+struct OwnThemeRequest {
+    QObject *object = nullptr;
+    PlatformTheme::ColorSet colorSet = PlatformTheme::Window;
+};
+OwnThemeRequest s_ownThemeRequest;
 }
 
 // The deferred work of the themes (coalesced colour signals, child walks),
@@ -520,6 +527,23 @@ bool QuietConstructionWrites::replay(const FreshRecordContents &contents)
     return true;
 }
 
+PlatformTheme *attachOwnTheme(QObject *object, PlatformTheme::ColorSet colorSet)
+{
+    if (!object) {
+        return nullptr;
+    }
+    if (PlatformTheme *theme = existingTheme(object)) {
+        theme->setColorSet(colorSet);
+        theme->setInherit(false);
+        return theme;
+    }
+    const OwnThemeRequest outer = s_ownThemeRequest;
+    s_ownThemeRequest = {object, colorSet};
+    auto *theme = static_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, true));
+    s_ownThemeRequest = outer;
+    return theme;
+}
+
 QuietConstructionWrites::~QuietConstructionWrites()
 {
     if (!m_theme) {
@@ -542,6 +566,10 @@ PlatformTheme::PlatformTheme(QObject *parent)
     if (auto *item = qobject_cast<QQuickItem *>(parent)) {
         connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::rebindData);
         connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::rebindData);
+    }
+    if (parent && parent == s_ownThemeRequest.object) {
+        d->inherit = false;
+        d->requestedColorSet = s_ownThemeRequest.colorSet;
     }
     rebindData();
 }

@@ -112,6 +112,13 @@ private:
     PlatformTheme *m_theme = nullptr;
 };
 
+// The attached theme of object, made when it has none yet as if colorSet and
+// inherit false had been written before it was attached: it starts with a
+// record of its own in that colour set, without first taking its
+// ancestor's or another colour set's colours. An existing theme gets both
+// written.
+TESSARYNPLATFORM_EXPORT PlatformTheme *attachOwnTheme(QObject *object, PlatformTheme::ColorSet colorSet);
+
 }
 
 #endif

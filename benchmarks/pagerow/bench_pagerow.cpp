@@ -1,4 +1,4 @@
-// PageRow against a Controls StackView: pushing 10 and 100 pages one by one,
+// PageRow against a Controls StackView: pushing 10, 100 and 200 pages one by one,
 // by the URL of one page file and by Component, then popping them again.
 // Reported per page, the least of a few rounds; neither must grow with the
 // count. Popped pages are destroyed within the measurement in every
@@ -37,7 +37,7 @@ void addRows()
     QTest::addColumn<bool>("byUrl");
     QTest::addColumn<int>("count");
     constexpr const char *names[] = {"PageRow", "PageRow without separators", "StackView", "ColumnView"};
-    for (const int count : {10, 100}) {
+    for (const int count : {10, 100, 200}) {
         for (const bool byUrl : {true, false}) {
             for (const int container : {PageRow, PageRowWithoutSeparators, StackView, BareColumnView}) {
                 QTest::addRow("%s, %s, %d pages", names[container], byUrl ? "URL" : "Component", count)

@@ -1,7 +1,10 @@
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include "columnviewfixture.h"
 #include "qmlcomponentspool_p.h"
@@ -167,6 +170,38 @@ private Q_SLOTS:
         QCOMPARE(header->parentItem(), column);
         deleteLaterObjects();
         QVERIFY(!guard);
+    }
+
+    // Leading and trailing separators draw in the colours of a Separator
+    // whose own theme is in the Header set, whatever the column's set.
+    void headerColours()
+    {
+        ColumnViewFixture fixture;
+        QVERIFY(fixture.show());
+        QQmlComponent component(fixture.window.engine());
+        component.setData("import QtQuick\nimport org.vyx.tessaryn\n"
+                          "Item {\n"
+                          "    readonly property Separator header: Separator { Theme.colorSet: Theme.Header; Theme.inherit: false }\n"
+                          "    readonly property Separator window: Separator {}\n"
+                          "}\n",
+                          QUrl(u"qrc:/Reference.qml"_s));
+        std::unique_ptr<QObject> reference(component.create());
+        QVERIFY2(reference, qPrintable(component.errorString()));
+        const auto colourOf = [](const QObject *object) {
+            return object->property("color").value<QColor>();
+        };
+        const QColor headerColour = colourOf(reference->property("header").value<QObject *>());
+        QVERIFY(headerColour != colourOf(reference->property("window").value<QObject *>()));
+
+        const QList<QQuickItem *> columns = fixture.addColumns(2);
+        fixture.attached(columns[0])->setPinned(true);
+        fixture.polish();
+        for (QQuickItem *separator : {leadingSeparatorOf(columns[1]), trailingSeparatorOf(columns[0])}) {
+            QVERIFY(separator);
+            QTRY_COMPARE(colourOf(separator), headerColour);
+            QCOMPARE(QQmlProperty(separator, u"Theme.colorSet"_s, qmlContext(separator)).read().toInt(), 6);
+            QCOMPARE(QQmlProperty(separator, u"Theme.inherit"_s, qmlContext(separator)).read().toBool(), false);
+        }
     }
 
     void pinnedColumnSeparators()

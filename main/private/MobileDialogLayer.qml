@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import org.vyx.tessaryn.dialogs as D
+import org.vyx.tessaryn.dialogs as Dialogs
 
 // The dialog in which a wide mobile window shows a page: a compact title bar
 // with a close icon over an empty slot that the row fills with the page.
-D.Dialog {
+Dialogs.Dialog {
     id: root
 
     clip: true

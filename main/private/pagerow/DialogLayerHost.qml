@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // Shows a page as a window, as a dialog over the window or as a layer, and
@@ -28,7 +30,7 @@ Item {
     // release() ends both and runs goHome, which hands a page of the
     // application back. A row that goes first calls close() if
     // closeOnDestruction is set, then release().
-    function makeClosable(item, close, closeOnDestruction, goHome) {
+    function makeClosable(item: Item, close: var, closeOnDestruction: bool, goHome: var): var {
         const dialog = {
             released: false,
             closeOnDestruction: closeOnDestruction,
@@ -68,7 +70,9 @@ Item {
     // A dialog window goes with the row: it hands the application's page
     // back first. A dialog over the window closes.
     function releaseAll(): void {
-        for (const dialog of shownDialogs.slice()) {
+        const dialogs = shownDialogs.slice();
+        for (let i = 0; i < dialogs.length; ++i) {
+            const dialog = dialogs[i];
             if (dialog.closeOnDestruction) {
                 dialog.close();
             }
@@ -78,10 +82,11 @@ Item {
 
     // Makes the page inside the dialog's content control. Throws as push()
     // does when the page cannot be made.
-    function makeDialogPage(content, page, properties) {
-        if (page instanceof Item) {
-            page.parent = content;
-            return page;
+    function makeDialogPage(content: QQC2.Control, page: var, properties: var): Item {
+        const pageItem = page as Item;
+        if (pageItem !== null) {
+            pageItem.parent = content;
+            return pageItem;
         }
         let component = page;
         const made = !page.createObject;
@@ -103,7 +108,7 @@ Item {
         return item;
     }
 
-    function showAsDialog(page, properties) {
+    function showAsDialog(page: var, properties: var): Item {
         if (!dialogLayerComponent) {
             dialogLayerComponent = Qt.createComponent(Qt.resolvedUrl("../MobileDialogLayer.qml"));
         }
@@ -113,7 +118,7 @@ Item {
             x: Units.gridUnit * 2.5,
             y: Units.gridUnit * 2.5
         });
-        const formerParent = page instanceof Item ? page.parent : null;
+        const formerParent = (page as Item) !== null ? page.parent : null;
         let item = null;
         try {
             item = makeDialogPage(dialog.contentItem, page, properties);
@@ -133,7 +138,7 @@ Item {
         // A page the application handed in goes back where it was once
         // the dialog closed, or at once when the row goes first.
         const state = makeClosable(item, () => dialog.close(), true, () => {
-            if (page instanceof Item && item) {
+            if ((page as Item) !== null && item) {
                 item.parent = formerParent;
             }
         });
@@ -146,7 +151,7 @@ Item {
     }
 
     // Follows a page the row pushed as a layer.
-    function showAsLayer(item) {
+    function showAsLayer(item: Item): Item {
         if (!item) {
             return null;
         }
@@ -162,7 +167,7 @@ Item {
         return item;
     }
 
-    function showAsWindow(page, properties, windowProperties) {
+    function showAsWindow(page: var, properties: var, windowProperties: var): Item {
         if (!windowProperties || typeof windowProperties !== "object") {
             windowProperties = {};
         }
@@ -190,8 +195,8 @@ Item {
         // to its former parent before the window goes. A page without
         // one would be taken for the window row's own and deleted: it
         // waits here meanwhile.
-        const formerParent = page instanceof Item ? page.parent : null;
-        const keptPage = page instanceof Item && !formerParent ? page : null;
+        const formerParent = (page as Item) !== null ? page.parent : null;
+        const keptPage = (page as Item) !== null && !formerParent ? page : null;
         if (keptPage) {
             keptPage.parent = host;
         }

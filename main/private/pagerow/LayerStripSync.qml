@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
 // Keeps the header and footer strips in step with the layers: one entry per
@@ -9,63 +10,64 @@ import org.vyx.tessaryn
 QtObject {
     id: sync
 
-    required property QQC2.StackView layers
-    required property QQC2.StackView header
-    required property QQC2.StackView footer
+    required property T.StackView layers
+    required property T.StackView header
+    required property T.StackView footer
 
     // New empty entries, for layers without a header or footer.
     readonly property Component placeholder: Component {
-        Item {
-            readonly property bool stripPlaceholder: true
+        Placeholder {}
+    }
+
+    // The layer's global header, or its global footer.
+    function globalItem(layer: Item, headers: bool): Item {
+        if (!layer) {
+            return null;
         }
-    }
-
-    function globalHeader(layer: Item): Item {
-        return layer?.ColumnView.globalHeader ?? null;
-    }
-
-    function globalFooter(layer: Item): Item {
-        return layer?.ColumnView.globalFooter ?? null;
+        const attached = layer.ColumnView;
+        return headers ? attached.globalHeader : attached.globalFooter;
     }
 
     function syncStrips(): void {
-        syncStrip(header, globalHeader);
-        syncStrip(footer, globalFooter);
+        syncStrip(sync.header, true);
+        syncStrip(sync.footer, false);
     }
 
     // A replaced layer brings its own header and footer, while the depth
     // stays.
     function followCurrentLayer(): void {
-        if (header.depth === layers.depth
-                && (stripBehind(header, globalHeader) || stripBehind(footer, globalFooter))) {
+        if (sync.header.depth === sync.layers.depth
+                && (stripBehind(sync.header, true) || stripBehind(sync.footer, false))) {
             syncStrips();
         }
     }
 
     // Whether a strip's top entry is not the top layer's.
-    function stripBehind(strip: QQC2.StackView, globalItem: var): bool {
-        const topItem = globalItem(layers.currentItem);
+    function stripBehind(strip: T.StackView, headers: bool): bool {
+        const topItem = globalItem(sync.layers.currentItem, headers);
         if (topItem) {
             return topItem !== strip.currentItem;
         }
-        return !(strip.currentItem?.stripPlaceholder ?? false);
+        return (strip.currentItem as Placeholder) === null;
     }
 
-    function syncStrip(strip: QQC2.StackView, globalItem: var): void {
-        const depth = layers.depth;
+    function syncStrip(strip: T.StackView, headers: bool): void {
+        const depth = sync.layers.depth;
         while (strip.depth > depth) {
             strip.pop();
         }
         for (let i = strip.depth; i < depth; ++i) {
-            strip.push(globalItem(layers.get(i, T.StackView.DontLoad)) ?? placeholder);
+            strip.push(globalItem(sync.layers.get(i, T.StackView.DontLoad), headers) ?? sync.placeholder);
         }
-        const topItem = globalItem(layers.get(depth - 1, T.StackView.DontLoad));
+        const topItem = globalItem(sync.layers.get(depth - 1, T.StackView.DontLoad), headers);
         if (!topItem || topItem !== strip.currentItem) {
-            strip.replace(topItem ?? placeholder);
+            strip.replace(topItem ?? sync.placeholder);
         }
         // An entry that comes back does not always fade in again.
         if (strip.currentItem) {
             strip.currentItem.opacity = 1;
         }
     }
+
+    component Placeholder: Item {}
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
@@ -18,20 +20,21 @@ Item {
 
     visible: false
 
-    function verifyPages(pages, properties): bool {
-        function validPage(page) {
-            if (page instanceof Item && view.containsItem(page)) {
-                console.log(`Page ${page} is already in the PageRow`);
-                return false;
-            }
-            return page instanceof T.Page || page instanceof Component || typeof page === "string"
-                || (typeof page === "object" && page !== null && typeof page.toString === "function"
-                    && typeof page.toString() === "string");
+    // Whether a single page can be made or taken.
+    function validPage(page: var): bool {
+        if ((page as Item) !== null && factory.view.containsItem(page as Item)) {
+            console.log(`Page ${page} is already in the PageRow`);
+            return false;
         }
+        return (page as T.Page) !== null || (page as Component) !== null || typeof page === "string"
+            || (typeof page === "object" && page !== null && typeof page.toString === "function"
+                && typeof page.toString() === "string");
+    }
 
+    function verifyPages(pages: var, properties: var): bool {
         if (Array.isArray(pages)) {
             // An array must hold at least one page, each of which can be made.
-            if (pages.length === 0 || !pages.every(validPage)) {
+            if (pages.length === 0 || !pages.every(page => factory.validPage(page))) {
                 return false;
             }
         } else if (!validPage(pages)) {
@@ -49,20 +52,20 @@ Item {
         return componentCache[url];
     }
 
-    function getPageComponent(page): Component {
+    function getPageComponent(page: var): Component {
         if (page.createObject) {
             return page;
         }
         if (typeof page === "string") {
             return cachedComponent(page);
         }
-        if (typeof page === "object" && !(page instanceof Item) && page.toString !== undefined) {
+        if (typeof page === "object" && (page as Item) === null && page.toString !== undefined) {
             return cachedComponent(page.toString());
         }
         return null;
     }
 
-    function initPage(page, properties) {
+    function initPage(page: var, properties: var): var {
         const component = getPageComponent(page);
         if (!component) {
             if (properties) {
@@ -81,7 +84,7 @@ Item {
             return null;
         }
         const created = component.createObject(factory, properties || {});
-        if (created && !(created instanceof Item)) {
+        if (created && (created as Item) === null) {
             console.warn("A page must be an Item, not", created, "made from", component.url);
             created.destroy();
             return null;
@@ -93,7 +96,7 @@ Item {
         return created;
     }
 
-    function initAndInsertPage(position, page, properties) {
+    function initAndInsertPage(position: int, page: var, properties: var): var {
         const item = initPage(page, properties);
         view.insertItem(position, item as Item);
         return item;
@@ -101,9 +104,11 @@ Item {
 
     // Inserts the pages at position, an array's last one the main page,
     // which it returns.
-    function insertPage_unchecked(position, page, properties) {
-        // Every page from position on goes first.
-        view.pop(position - 1);
+    function insertPage_unchecked(position: int, page: var, properties: var): var {
+        // Every page from position on goes first; an append removes none.
+        if (position < view.count) {
+            view.pop(position - 1);
+        }
 
         let mainPage = page;
         let extraPages = [];

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
-import "../../templates" as TP
+import org.vyx.tessaryn.templates as Templates
 
 // Takes a drawer's content beside the pages while it is not modal, and
 // hands it back when it becomes modal or another drawer is set.
@@ -8,13 +10,13 @@ QQC2.Control {
     id: sidebar
 
     // The row's sidebar drawer, whose paddings the control takes.
-    required property TP.OverlayDrawer leftSidebar
+    required property Templates.OverlayDrawer leftSidebar
     // The drawer followed, which may have handed its content over.
-    property TP.OverlayDrawer drawer: null
+    property Templates.OverlayDrawer drawer: null
     property bool holdsContent: false
 
     // Follows the drawer now set as the row's sidebar.
-    function follow(newDrawer: TP.OverlayDrawer): void {
+    function follow(newDrawer: Templates.OverlayDrawer): void {
         // A drawer that is gone leaves content no drawer takes back.
         if (drawer !== newDrawer || !drawer) {
             giveBack();
@@ -95,7 +97,7 @@ QQC2.Control {
     Connections {
         target: sidebar.drawer
 
-        function onModalChanged() {
+        function onModalChanged(): void {
             sidebar.sync();
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -78,9 +80,9 @@ BasicThemeDefinition {
 
     defaultFont: desktopFont
 
-    function __propagateColorSet(object, context) {}
-    function __propagateTextColor(object, color) {}
-    function __propagateBackgroundColor(object, color) {}
-    function __propagatePrimaryColor(object, color) {}
-    function __propagateAccentColor(object, color) {}
+    function __propagateColorSet(object: var, context: var): void {}
+    function __propagateTextColor(object: var, color: var): void {}
+    function __propagateBackgroundColor(object: var, color: var): void {}
+    function __propagatePrimaryColor(object: var, color: var): void {}
+    function __propagateAccentColor(object: var, color: var): void {}
 }
