@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 import "templates" as TP
 
 // A compact tag for an attribute, an action or a filter: an optional icon,
@@ -69,5 +69,5 @@ TP.Chip {
         }
     }
 
-    background: P.DefaultChipBackground {}
+    background: Private.DefaultChipBackground {}
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
+import "private" as Private
 
 // A centred message for an empty view: an optional icon, a title, an
 // optional explanation that may hold links, and an optional button for a
@@ -22,7 +22,7 @@ ColumnLayout {
     property string text
     property string explanation
     // Only its name and source are read; the source wins.
-    property P.ActionIconGroup icon: P.ActionIconGroup {}
+    property Private.ActionIconGroup icon: Private.ActionIconGroup {}
     // Held here rather than only by the button, whose pointer forgets a
     // destroyed action without telling anyone: this property notifies.
     property T.Action helpfulAction: null

@@ -5,7 +5,7 @@ using namespace Tessaryn;
 // A GlobalDrawer with a title and 20 actions, against a Controls Drawer
 // holding a title and a ListView of 20 ItemDelegates with the same icons
 // and texts: creation, and opening and closing it. Both open and close
-// without animation.
+// without animation: each has its enter and exit transitions emptied.
 
 namespace
 {
@@ -37,6 +37,8 @@ Item {
     GlobalDrawer {
         id: drawer
         title: "Benchmark"
+        enter: Transition {}
+        exit: Transition {}
         actions: [ACTIONS]
     }
 }
