@@ -458,10 +458,10 @@ Item {
             required property Item item
             required property int index
             readonly property Item buddy: item ? item.FormData.buddyFor : null
-            // What the label adds to the label column's width.
             // Made once the label has a mnemonic: most labels of a long
             // form never get one.
             property Shortcut mnemonicShortcut
+            // What the label adds to the label column's width.
             readonly property real widthHint: widest.labelHint(labelItem, item)
             property real countedHint: 0
 
@@ -520,9 +520,9 @@ Item {
                     labelItem.destroy();
                 }
             }
-
         }
     }
+
     Component {
         id: shortcutComponent
 

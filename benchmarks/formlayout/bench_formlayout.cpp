@@ -15,8 +15,9 @@
 using namespace Qt::StringLiterals;
 
 // Forms of 10, 100 and 200 labelled text fields, against a GridLayout of
-// Label + TextField rows: creation up to the first frame, and one resize
-// across the form's wide/narrow threshold (the same widths for the grid).
+// Label + TextField rows that switches between the form's two arrangements
+// at the same width: creation up to the first frame, and one resize across
+// that wide/narrow threshold.
 // Then how forms grow: rows added one per event-loop turn, and forms that
 // name each other as twins; both print the cost per row or per form.
 class FormLayoutBenchmark : public QObject
@@ -32,14 +33,21 @@ class FormLayoutBenchmark : public QObject
         if (form) {
             source += "import org.vyx.tessaryn\nimport org.vyx.tessaryn.layouts\nFormLayout {\n"_ba;
         } else {
-            source += "GridLayout {\n    columns: 2\n"_ba;
+            // The form's two arrangements at the same threshold: two columns
+            // with right-aligned labels from its recorded two-column width
+            // on, else one column with each label above its field.
+            source += "GridLayout {\n    id: grid\n    property real wideWidth: 0\n"
+                      "    readonly property bool wide: width >= wideWidth\n"
+                      "    columns: wide ? 2 : 1\n"_ba;
         }
         for (int i = 0; i < rows; ++i) {
             const QByteArray label = "Field " + QByteArray::number(i) + ":";
             if (form) {
                 source += "    TextField { FormData.label: \"" + label + "\" }\n";
             } else {
-                source += "    Label { text: \"" + label + "\"; Layout.alignment: Qt.AlignRight }\n"
+                source += "    Label {\n        text: \"" + label + "\"\n        wrapMode: Text.Wrap\n"
+                          "        Layout.alignment: grid.wide ? Qt.AlignRight | Qt.AlignTop : Qt.AlignLeft | Qt.AlignBottom\n"
+                          "        Layout.fillWidth: !grid.wide\n    }\n"
                           "    TextField { Layout.fillWidth: true }\n";
             }
         }
@@ -183,9 +191,12 @@ private Q_SLOTS:
         QVERIFY2(item, qPrintable(component.errorString()));
         QVERIFY(nextFrame());
         QTest::qWait(10);
-        // The form's two-column width: narrower switches it to one column.
-        const qreal wide = form ? item->implicitWidth() : 600;
+        // The two-column width: narrower switches either side to one column.
+        const qreal wide = item->implicitWidth();
         QVERIFY(wide > 0);
+        if (!form) {
+            item->setProperty("wideWidth", wide);
+        }
         item->setWidth(wide);
         QVERIFY(nextFrame());
         bool narrow = false;
@@ -200,9 +211,8 @@ private Q_SLOTS:
             ++iterations;
         }
         printCpu(cpu, iterations, count);
-        if (form) {
-            QVERIFY(item->property("wideMode").isValid());
-        }
+        // Either side is in the arrangement its last width asks for.
+        QCOMPARE(item->property(form ? "wideMode" : "wide").toBool(), !narrow);
     }
 
     void rowsPerTurn_data()
