@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
@@ -140,7 +142,7 @@ QQC2.TextField {
             return icon.name.length > 0 ? icon.name : icon.source;
         }
         // A null or destroyed action takes no room either.
-        visible: modelData !== null && (!(modelData instanceof Action) || modelData.visible)
+        visible: modelData !== null && ((modelData as Action) === null || (modelData as Action).visible)
         active: actionArea.containsPress || actionArea.activeFocus
         enabled: modelData?.enabled ?? false
 

@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import "private" as P
 
 // A centred message for an empty view: an optional icon, a title, an
 // optional explanation that may hold links, and an optional button for a
@@ -22,7 +23,7 @@ ColumnLayout {
     property string text
     property string explanation
     // Only its name and source are read; the source wins.
-    property P.ActionIconGroup icon: P.ActionIconGroup {}
+    property ActionIconGroup icon: ActionIconGroup {}
     // Held here rather than only by the button, whose pointer forgets a
     // destroyed action without telling anyone: this property notifies.
     property T.Action helpfulAction: null
@@ -55,11 +56,13 @@ ColumnLayout {
         id: placeholderIcon
 
         source: {
-            if (root.icon?.source.length > 0) {
-                return root.icon.source;
+            const source = root.icon?.source ?? "";
+            if (source.length > 0) {
+                return source;
             }
-            if (root.icon?.name.length > 0) {
-                return root.icon.name;
+            const name = root.icon?.name ?? "";
+            if (name.length > 0) {
+                return name;
             }
             return undefined;
         }
