@@ -173,12 +173,29 @@ QQC2.TextField {
             }
         }
 
-        QQC2.ToolTip {
-            text: actionIcon.modelData?.text ?? ""
-            delay: Units.toolTipDelay
-            visible: text.length > 0
-                     && ((Settings.tabletMode ? actionArea.containsPress : actionArea.containsMouse)
-                         || actionArea.activeFocus)
+        // The tooltip is made the first time it shows, then kept: most
+        // icons never show theirs, and a popup is costly to make.
+        Loader {
+            id: toolTipLoader
+
+            readonly property bool shown: (actionIcon.modelData?.text ?? "").length > 0
+                                          && ((Settings.tabletMode ? actionArea.containsPress : actionArea.containsMouse)
+                                              || actionArea.activeFocus)
+
+            active: false
+
+            onShownChanged: {
+                if (shown) {
+                    active = true;
+                }
+            }
+
+            sourceComponent: QQC2.ToolTip {
+                parent: actionIcon
+                text: actionIcon.modelData?.text ?? ""
+                delay: Units.toolTipDelay
+                visible: toolTipLoader.shown
+            }
         }
     }
 }
