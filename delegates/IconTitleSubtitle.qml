@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn.platform
 import org.vyx.tessaryn.primitives
-import org.vyx.tessaryn.templates.private as TP
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // An icon beside a title and an optional subtitle.
 Item {
@@ -20,7 +22,7 @@ Item {
     readonly property alias truncated: titleSubtitle.truncated
 
     // A width of 0 drops the icon's space.
-    property TP.IconPropertiesGroup icon: TP.IconPropertiesGroup {
+    property TemplatesPrivate.IconPropertiesGroup icon: TemplatesPrivate.IconPropertiesGroup {
         width: titleSubtitle.subtitleVisible ? Units.iconSizes.medium : Units.iconSizes.smallMedium
         height: width
     }
@@ -38,7 +40,10 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
-        source: root.icon.name ? root.icon.name : root.icon.source
+        source: {
+            const name = root.icon.name;
+            return name ? name : root.icon.source;
+        }
         implicitWidth: root.icon.width
         implicitHeight: root.icon.height
         selected: root.selected

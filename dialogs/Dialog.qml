@@ -5,7 +5,7 @@ import QtQml
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
-import org.vyx.tessaryn as Tessaryn
+import org.vyx.tessaryn
 
 // A modal popup sized by its content: a header with the title and a close
 // button, the content in a scroll view, and a footer of standard buttons and
@@ -16,8 +16,8 @@ T.Dialog {
     default property alias dialogData: contentControl.contentData
     property alias dialogChildren: contentControl.contentChildren
 
-    readonly property real absoluteMaximumHeight: parent ? parent.height - Tessaryn.Units.largeSpacing * 2 : Infinity
-    readonly property real absoluteMaximumWidth: parent ? parent.width - Tessaryn.Units.largeSpacing * 2 : Infinity
+    readonly property real absoluteMaximumHeight: parent ? parent.height - Units.largeSpacing * 2 : Infinity
+    readonly property real absoluteMaximumWidth: parent ? parent.width - Units.largeSpacing * 2 : Infinity
     readonly property real __borderWidth: 1
 
     property real maximumHeight: absoluteMaximumHeight
@@ -33,12 +33,13 @@ T.Dialog {
     property list<T.Action> customFooterActions
     // Hidden actions get no button at all: the box would keep room for it.
     readonly property list<T.Action> __visibleCustomFooterActions: Array.prototype.filter.call(customFooterActions,
-        action => !(action instanceof Tessaryn.Action) || action.visible)
+        action => (action as Action) === null || (action as Action).visible)
 
     // The button the footer's box made for a standard-button flag, or null.
-    function standardButton(button): T.AbstractButton {
-        if (footer instanceof T.DialogButtonBox) {
-            return (footer as T.DialogButtonBox).standardButton(button);
+    function standardButton(button: int): T.AbstractButton {
+        const box = footer as T.DialogButtonBox;
+        if (box) {
+            return box.standardButton(button);
         }
         if (footer === footerToolBar) {
             return dialogButtonBox.standardButton(button);
@@ -60,7 +61,7 @@ T.Dialog {
         return null;
     }
 
-    z: Tessaryn.OverlayZStacking.z
+    z: OverlayZStacking.z
 
     // The width comes from the content alone: header and footer follow it.
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -84,7 +85,7 @@ T.Dialog {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     // The rise stays inside the parent: a popup reaching out of the window
     // would be shrunk to fit, and its height feeds back into this binding.
-    y: parent ? Math.min(Math.round((parent.height - height) / 2) + Tessaryn.Units.gridUnit * 2 * (1 - opacity),
+    y: parent ? Math.min(Math.round((parent.height - height) / 2) + Units.gridUnit * 2 * (1 - opacity),
                          parent.height - height) : 0
 
     enter: Transition {
@@ -93,7 +94,7 @@ T.Dialog {
             from: 0
             to: 1
             easing.type: Easing.InOutQuad
-            duration: Tessaryn.Units.longDuration
+            duration: Units.longDuration
         }
     }
 
@@ -103,7 +104,7 @@ T.Dialog {
             from: 1
             to: 0
             easing.type: Easing.InOutQuad
-            duration: Tessaryn.Units.longDuration
+            duration: Units.longDuration
         }
     }
 
@@ -112,20 +113,20 @@ T.Dialog {
 
         Behavior on opacity {
             OpacityAnimator {
-                duration: Tessaryn.Units.longDuration
+                duration: Units.longDuration
                 easing.type: Easing.InOutQuad
             }
         }
     }
 
-    background: Tessaryn.ShadowedRectangle {
+    background: ShadowedRectangle {
         id: rect
 
-        Tessaryn.Theme.colorSet: Tessaryn.Theme.View
-        Tessaryn.Theme.inherit: false
+        Theme.colorSet: Theme.View
+        Theme.inherit: false
 
-        color: Tessaryn.Theme.backgroundColor
-        radius: Tessaryn.Units.cornerRadius
+        color: Theme.backgroundColor
+        radius: Units.cornerRadius
 
         shadow {
             size: rect.radius * 2
@@ -135,8 +136,8 @@ T.Dialog {
 
         border {
             width: root.__borderWidth
-            color: Tessaryn.ColorUtils.linearInterpolation(Tessaryn.Theme.backgroundColor,
-                Tessaryn.Theme.textColor, Tessaryn.Theme.frameContrast)
+            color: ColorUtils.linearInterpolation(Theme.backgroundColor,
+                Theme.textColor, Theme.frameContrast)
         }
     }
 
@@ -200,8 +201,8 @@ T.Dialog {
         implicitWidth: Math.max(0, Math.min(preferredWidth, maximumWidth))
         implicitHeight: Math.max(0, Math.min(preferredHeight, maximumHeight))
 
-        Tessaryn.Theme.inherit: false
-        Tessaryn.Theme.colorSet: Tessaryn.Theme.View
+        Theme.inherit: false
+        Theme.colorSet: Theme.View
 
         QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
 
@@ -215,7 +216,7 @@ T.Dialog {
             if (!flickable) {
                 return;
             }
-            if (!(flickable instanceof ListView || flickable instanceof GridView || flickable instanceof TableView)) {
+            if ((flickable as ListView) === null && (flickable as GridView) === null && (flickable as TableView) === null) {
                 flickable.contentHeight = Qt.binding(() => contentControl.calculatedImplicitHeight);
             }
             flickable.clip = true;
@@ -228,15 +229,15 @@ T.Dialog {
         implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                  implicitContentHeight + topPadding + bottomPadding)
 
-        padding: Tessaryn.Units.largeSpacing
+        padding: Units.largeSpacing
         bottomPadding: verticalPadding + headerSeparator.implicitHeight
 
         contentItem: RowLayout {
             id: headerRow
 
-            spacing: Tessaryn.Units.smallSpacing
+            spacing: Units.smallSpacing
 
-            Tessaryn.Heading {
+            Heading {
                 id: heading
 
                 Layout.fillWidth: true
@@ -248,7 +249,7 @@ T.Dialog {
 
                 QQC2.ToolTip.visible: heading.truncated && titleHoverHandler.hovered
                 QQC2.ToolTip.text: root.title
-                QQC2.ToolTip.delay: Tessaryn.Units.toolTipDelay
+                QQC2.ToolTip.delay: Units.toolTipDelay
 
                 HoverHandler {
                     id: titleHoverHandler
@@ -258,10 +259,10 @@ T.Dialog {
             QQC2.ToolButton {
                 id: closeIcon
 
-                readonly property bool tallHeader: headerRow.height > Tessaryn.Units.iconSizes.smallMedium + Tessaryn.Units.largeSpacing * 2
+                readonly property bool tallHeader: headerRow.height > Units.iconSizes.smallMedium + Units.largeSpacing * 2
 
                 Layout.alignment: tallHeader ? Qt.AlignRight | Qt.AlignTop : Qt.AlignRight | Qt.AlignVCenter
-                Layout.topMargin: tallHeader ? Tessaryn.Units.largeSpacing : 0
+                Layout.topMargin: tallHeader ? Units.largeSpacing : 0
 
                 visible: root.showCloseButton
                 display: T.AbstractButton.IconOnly
@@ -273,7 +274,7 @@ T.Dialog {
         }
 
         background: Item {
-            Tessaryn.Separator {
+            Separator {
                 id: headerSeparator
 
                 width: parent.width
@@ -290,10 +291,10 @@ T.Dialog {
         readonly property bool bufferMode: !root.footerLeadingComponent && !root.footerTrailingComponent
             && dialogButtonBox.count === 0
 
-        implicitHeight: bufferMode ? Math.round(Tessaryn.Units.smallSpacing / 2)
+        implicitHeight: bufferMode ? Math.round(Units.smallSpacing / 2)
                                    : implicitContentHeight + topPadding + bottomPadding
 
-        padding: bufferMode ? 0 : Tessaryn.Units.largeSpacing
+        padding: bufferMode ? 0 : Units.largeSpacing
 
         contentItem: RowLayout {
             spacing: footerToolBar.spacing
@@ -348,7 +349,7 @@ T.Dialog {
         }
 
         background: Item {
-            Tessaryn.Separator {
+            Separator {
                 id: footerSeparator
 
                 width: parent.width

@@ -4,18 +4,18 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import org.vyx.tessaryn as Tessaryn
+import org.vyx.tessaryn
 
 // A context menu in dialog form: one full-width item per action; a click
 // triggers the action and closes the dialog.
-Tessaryn.Dialog {
+Dialog {
     id: root
 
     property list<T.Action> actions
     property alias contentHeader: columnHeader.contentItem
     property alias contentHeaderControl: columnHeader
 
-    preferredWidth: Tessaryn.Units.gridUnit * 20
+    preferredWidth: Units.gridUnit * 20
     padding: 0
     standardButtons: QQC2.DialogButtonBox.NoButton
     showCloseButton: true
@@ -42,28 +42,28 @@ Tessaryn.Dialog {
                 id: actionItem
 
                 required property T.Action modelData
-                readonly property Tessaryn.Action tessarynAction: modelData as Tessaryn.Action
+                readonly property Action tessarynAction: modelData as Action
 
                 Layout.fillWidth: true
-                Layout.preferredHeight: Tessaryn.Units.gridUnit * 2
+                Layout.preferredHeight: Units.gridUnit * 2
 
                 action: modelData
                 // An action destroyed while listed leaves no empty item behind.
                 visible: actionItem.modelData !== null && (!tessarynAction || tessarynAction.visible)
 
-                icon.width: Tessaryn.Units.gridUnit
-                icon.height: Tessaryn.Units.gridUnit
+                icon.width: Units.gridUnit
+                icon.height: Units.gridUnit
 
                 // Both sides take the horizontal padding, whatever the style sets.
-                horizontalPadding: Tessaryn.Units.largeSpacing + Tessaryn.Units.smallSpacing
+                horizontalPadding: Units.largeSpacing + Units.smallSpacing
                 leftPadding: undefined
                 rightPadding: undefined
 
                 QQC2.ToolTip.text: tessarynAction ? tessarynAction.tooltip : ""
                 QQC2.ToolTip.visible: QQC2.ToolTip.text.length > 0
-                    && (Tessaryn.Settings.tabletMode ? actionItem.pressed : actionItem.hovered)
-                QQC2.ToolTip.delay: Tessaryn.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval
-                                                                  : Tessaryn.Units.toolTipDelay
+                    && (Settings.tabletMode ? actionItem.pressed : actionItem.hovered)
+                QQC2.ToolTip.delay: Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval
+                                                                  : Units.toolTipDelay
 
                 // The action has been triggered by now; neither accepted nor rejected.
                 onClicked: root.close()

@@ -4,11 +4,11 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
-import org.vyx.tessaryn as Tessaryn
+import org.vyx.tessaryn
 
 // A dialog that informs or asks for a decision: an optional status icon, the
 // title and a selectable subtitle in the content, then items of its own.
-Tessaryn.Dialog {
+Dialog {
     id: root
 
     enum DialogType {
@@ -24,7 +24,7 @@ Tessaryn.Dialog {
     property int dialogType: PromptDialog.None
     property string subtitle
 
-    property real contentPadding: Tessaryn.Units.largeSpacing
+    property real contentPadding: Units.largeSpacing
     property real contentTopPadding: contentPadding
     // A footer of buttons gives the space with its own padding; the empty
     // strip, or no footer at all, leaves it to the content.
@@ -48,14 +48,14 @@ Tessaryn.Dialog {
     }
 
     padding: 0
-    preferredWidth: Tessaryn.Units.gridUnit * 18
+    preferredWidth: Units.gridUnit * 18
     // Always the preferred width, unless the window is narrower.
     implicitWidth: Math.min(preferredWidth, maximumWidth) + leftPadding + rightPadding
 
     // The title stands in the content.
     header: null
 
-    dialogData: Tessaryn.Padding {
+    dialogData: Padding {
         id: wrapper
 
         topPadding: root.contentTopPadding
@@ -64,11 +64,11 @@ Tessaryn.Dialog {
         bottomPadding: root.contentBottomPadding
 
         contentItem: RowLayout {
-            spacing: Tessaryn.Units.largeSpacing
+            spacing: Units.largeSpacing
 
-            Tessaryn.Icon {
-                Layout.preferredWidth: Tessaryn.Units.iconSizes.huge
-                Layout.preferredHeight: Tessaryn.Units.iconSizes.huge
+            Icon {
+                Layout.preferredWidth: Units.iconSizes.huge
+                Layout.preferredHeight: Units.iconSizes.huge
                 Layout.alignment: Qt.AlignTop
 
                 source: root.iconName
@@ -79,12 +79,12 @@ Tessaryn.Dialog {
                 id: mainLayout
 
                 Layout.fillWidth: true
-                spacing: Tessaryn.Units.smallSpacing
+                spacing: Units.smallSpacing
 
                 ColumnLayout {
                     spacing: 0
 
-                    Tessaryn.Heading {
+                    Heading {
                         Layout.fillWidth: true
 
                         text: root.title
@@ -93,7 +93,7 @@ Tessaryn.Dialog {
                         wrapMode: Text.WordWrap
                     }
 
-                    Tessaryn.SelectableLabel {
+                    SelectableLabel {
                         Layout.fillWidth: true
 
                         text: root.subtitle

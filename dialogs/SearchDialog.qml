@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
-import org.vyx.tessaryn as Tessaryn
+import org.vyx.tessaryn
 
 // A search field over a list of results that the application supplies. The
 // arrow and page keys move through the results; typing edits the search text
@@ -27,8 +27,8 @@ QQC2.Dialog {
     property alias emptyIcon: placeholder.icon
 
     // Without a parent yet, the full size.
-    width: parent ? Math.min(Tessaryn.Units.gridUnit * 35, parent.width) : Tessaryn.Units.gridUnit * 35
-    height: parent ? Math.min(Tessaryn.Units.gridUnit * 20, parent.height) : Tessaryn.Units.gridUnit * 20
+    width: parent ? Math.min(Units.gridUnit * 35, parent.width) : Units.gridUnit * 35
+    height: parent ? Math.min(Units.gridUnit * 20, parent.height) : Units.gridUnit * 20
     padding: 0
     anchors.centerIn: parent
     modal: true
@@ -43,11 +43,11 @@ QQC2.Dialog {
     contentItem: ColumnLayout {
         spacing: 0
 
-        Tessaryn.SearchField {
+        SearchField {
             id: searchField
 
             Layout.fillWidth: true
-            Layout.margins: Tessaryn.Units.smallSpacing
+            Layout.margins: Units.smallSpacing
             background: null
             // No Find shortcut inside the dialog.
             focusSequence: ""
@@ -97,7 +97,7 @@ QQC2.Dialog {
             }
         }
 
-        Tessaryn.Separator {
+        Separator {
             Layout.fillWidth: true
         }
 
@@ -128,14 +128,14 @@ QQC2.Dialog {
                 Keys.onReturnPressed: {}
                 Keys.onEnterPressed: {}
 
-                Tessaryn.PlaceholderMessage {
+                PlaceholderMessage {
                     id: placeholder
 
                     // On the list, not its content, so that it stays centred
                     // while the list scrolls.
                     parent: listView
                     anchors.centerIn: parent
-                    width: listView.width - Tessaryn.Units.gridUnit * 4
+                    width: listView.width - Units.gridUnit * 4
                     visible: listView.count === 0 && text.length > 0
                     icon.name: "system-search-symbolic"
                 }

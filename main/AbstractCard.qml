@@ -1,4 +1,6 @@
-import "templates" as Templates
+pragma ComponentBehavior: Bound
+
+import org.vyx.tessaryn.templates as Templates
 import "private" as Private
 
 // A card with free-form content in the default look.

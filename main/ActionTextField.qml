@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
@@ -140,7 +142,7 @@ QQC2.TextField {
             return icon.name.length > 0 ? icon.name : icon.source;
         }
         // A null or destroyed action takes no room either.
-        visible: modelData !== null && (!(modelData instanceof Action) || modelData.visible)
+        visible: modelData !== null && ((modelData as Action) === null || (modelData as Action).visible)
         active: actionArea.containsPress || actionArea.activeFocus
         enabled: modelData?.enabled ?? false
 
@@ -171,12 +173,29 @@ QQC2.TextField {
             }
         }
 
-        QQC2.ToolTip {
-            text: actionIcon.modelData?.text ?? ""
-            delay: Units.toolTipDelay
-            visible: text.length > 0
-                     && ((Settings.tabletMode ? actionArea.containsPress : actionArea.containsMouse)
-                         || actionArea.activeFocus)
+        // The tooltip is made the first time it shows, then kept: most
+        // icons never show theirs, and a popup is costly to make.
+        Loader {
+            id: toolTipLoader
+
+            readonly property bool shown: (actionIcon.modelData?.text ?? "").length > 0
+                                          && ((Settings.tabletMode ? actionArea.containsPress : actionArea.containsMouse)
+                                              || actionArea.activeFocus)
+
+            active: false
+
+            onShownChanged: {
+                if (shown) {
+                    active = true;
+                }
+            }
+
+            sourceComponent: QQC2.ToolTip {
+                parent: actionIcon
+                text: actionIcon.modelData?.text ?? ""
+                delay: Units.toolTipDelay
+                visible: toolTipLoader.shown
+            }
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -11,6 +13,17 @@ AbstractCard {
 
     property list<T.Action> actions
     readonly property alias banner: bannerImage
+
+    // The header's anchor margins undo the card's paddings.
+    function __bindHeaderMargins(): void {
+        if (!header) {
+            return;
+        }
+        header.anchors.topMargin = Qt.binding(() => -root.topPadding);
+        header.anchors.leftMargin = Qt.binding(() => -root.leftPadding);
+        header.anchors.rightMargin = Qt.binding(() => -root.rightPadding);
+        header.anchors.bottomMargin = 0;
+    }
 
     header: Padding {
         id: headerPadding
@@ -56,17 +69,6 @@ AbstractCard {
 
         actions: root.actions
         position: T.ToolBar.Footer
-    }
-
-    // The header's anchor margins undo the card's paddings.
-    function __bindHeaderMargins() {
-        if (!header) {
-            return;
-        }
-        header.anchors.topMargin = Qt.binding(() => -root.topPadding);
-        header.anchors.leftMargin = Qt.binding(() => -root.leftPadding);
-        header.anchors.rightMargin = Qt.binding(() => -root.rightPadding);
-        header.anchors.bottomMargin = 0;
     }
 
     onHeaderChanged: __bindHeaderMargins()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import org.vyx.tessaryn
@@ -18,9 +20,10 @@ GridLayout {
                                                Math.ceil(width / maximumColumnWidth))));
     }
 
-    function __fillChildrenHeight() {
-        for (const child of children) {
-            (child as Item).Layout.fillHeight = true;
+    function __fillChildrenHeight(): void {
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i] as Item;
+            child.Layout.fillHeight = true;
         }
     }
 

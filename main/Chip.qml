@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.vyx.tessaryn
+import org.vyx.tessaryn.templates as Templates
 import "private" as Private
-import "templates" as TP
 
 // A compact tag for an attribute, an action or a filter: an optional icon,
 // its text and, while closable, a button that asks for its removal. A chip
 // that is not closable toggles when clicked.
-TP.Chip {
+Templates.Chip {
     id: chip
 
     property alias labelItem: label

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
-import "templates" as TP
+import org.vyx.tessaryn.templates as Templates
 
 // The default look of an inline message: a one-pixel line of the type's
 // colour on the sides its position asks for, over a faint tint of it.
-TP.InlineMessage {
+Templates.InlineMessage {
     id: root
 
     readonly property color _typeColor: {
@@ -29,17 +31,17 @@ TP.InlineMessage {
         id: bgBorderRect
 
         color: root._typeColor
-        radius: root.position === TP.InlineMessage.Position.Inline ? Units.cornerRadius : 0
+        radius: root.position === Templates.InlineMessage.Position.Inline ? Units.cornerRadius : 0
 
         Rectangle {
             id: bgFillRect
 
             anchors {
                 fill: parent
-                leftMargin: root.position === TP.InlineMessage.Position.Inline ? 1 : 0
-                topMargin: root.position === TP.InlineMessage.Position.Header ? 0 : 1
-                rightMargin: root.position === TP.InlineMessage.Position.Inline ? 1 : 0
-                bottomMargin: root.position === TP.InlineMessage.Position.Footer ? 0 : 1
+                leftMargin: root.position === Templates.InlineMessage.Position.Inline ? 1 : 0
+                topMargin: root.position === Templates.InlineMessage.Position.Header ? 0 : 1
+                rightMargin: root.position === Templates.InlineMessage.Position.Inline ? 1 : 0
+                bottomMargin: root.position === Templates.InlineMessage.Position.Footer ? 0 : 1
             }
             color: Theme.backgroundColor
             radius: bgBorderRect.radius * 0.60

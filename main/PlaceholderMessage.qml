@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -55,11 +57,13 @@ ColumnLayout {
         id: placeholderIcon
 
         source: {
-            if (root.icon?.source.length > 0) {
-                return root.icon.source;
+            const source = root.icon?.source ?? "";
+            if (source.length > 0) {
+                return source;
             }
-            if (root.icon?.name.length > 0) {
-                return root.icon.name;
+            const name = root.icon?.name ?? "";
+            if (name.length > 0) {
+                return name;
             }
             return undefined;
         }

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
-import org.vyx.tessaryn.private
+import org.vyx.tessaryn.private as Private
 
 // A link that opens its URL on a primary click and offers to copy it from
 // its context menu.
@@ -47,7 +49,7 @@ LinkButton {
         QQC2.MenuItem {
             text: qsTr("Copy Link to Clipboard")
             icon.name: "edit-copy"
-            onClicked: CopyHelperPrivate.copyTextToClipboard(button.url)
+            onClicked: Private.CopyHelperPrivate.copyTextToClipboard(button.url)
         }
     }
 }

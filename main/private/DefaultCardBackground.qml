@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
 
@@ -16,12 +18,15 @@ ShadowedRectangle {
     property int borderWidth: 1
     property color borderColor: ColorUtils.linearInterpolation(Theme.backgroundColor, Theme.textColor, Theme.frameContrast)
 
+    readonly property bool __checked: __parentState("checked")
+    readonly property bool __down: __parentState("down")
+    readonly property bool __highlighted: __parentState("highlighted")
+    readonly property bool __hovered: __parentState("hovered")
+
     // Any item can be the parent: a state it lacks counts as false.
-    readonly property var __control: parent
-    readonly property bool __checked: __control?.checked === true
-    readonly property bool __down: __control?.down === true
-    readonly property bool __highlighted: __control?.highlighted === true
-    readonly property bool __hovered: __control?.hovered === true
+    function __parentState(name: string): bool {
+        return parent?.[name] === true;
+    }
 
     color: {
         if (__checked || (clickFeedback && (__down || __highlighted))) {

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Templates as T
 import org.vyx.tessaryn
 
 // The background of a chip in the Header colours: pressed wins over
@@ -14,10 +17,10 @@ Rectangle {
     property color pressedBorderColor: Qt.alpha(Theme.highlightColor, 0.7)
 
     // The chip, to which the control reparents its background; a parent
-    // without these properties counts as neither pressed nor checked.
-    readonly property var _control: parent
-    readonly property bool _down: _control ? _control.down === true : false
-    readonly property bool _checked: _control ? _control.checked === true : false
+    // that is not a button counts as neither pressed nor checked.
+    readonly property T.AbstractButton _control: parent as T.AbstractButton
+    readonly property bool _down: _control ? _control.down : false
+    readonly property bool _checked: _control ? _control.checked : false
 
     Theme.colorSet: Theme.Header
     Theme.inherit: false

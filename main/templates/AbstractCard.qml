@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -59,11 +61,11 @@ T.ItemDelegate {
     Connections {
         target: root.contentItem
 
-        function onXChanged() {
+        function onXChanged(): void {
             root.contentItem.x = 0;
         }
 
-        function onYChanged() {
+        function onYChanged(): void {
             root.contentItem.y = Qt.binding(() => innerPaddingLayout.topPadding);
         }
     }

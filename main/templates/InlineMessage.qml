@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
-import org.vyx.tessaryn.templates.private as TP
+import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
 // The behaviour of an inline message: an icon, a wrapping text with links,
 // actions beside or below the text and a close button. The message starts
@@ -19,7 +21,7 @@ T.Control {
 
     property int position: InlineMessage.Position.Inline
     property int type: MessageType.Information
-    property TP.IconPropertiesGroup icon: TP.IconPropertiesGroup {}
+    property TemplatesPrivate.IconPropertiesGroup icon: TemplatesPrivate.IconPropertiesGroup {}
     property string text
     property bool showCloseButton: false
     property list<T.Action> actions
@@ -123,11 +125,13 @@ T.Control {
             height: Units.iconSizes.smallMedium
             anchors.left: parent.left
             source: {
-                if (root.icon.name) {
-                    return root.icon.name;
+                const name = root.icon.name;
+                if (name) {
+                    return name;
                 }
-                if (root.icon.source) {
-                    return root.icon.source;
+                const source = root.icon.source;
+                if (source) {
+                    return source;
                 }
                 switch (root.type) {
                 case MessageType.Positive:

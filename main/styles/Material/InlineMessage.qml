@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.vyx.tessaryn
-import org.vyx.tessaryn.templates as TP
+import org.vyx.tessaryn.templates as Templates
 
 // The Material look of an inline message: a rounded line of the type's
 // colour all around, over a faint tint of it, casting a soft shadow.
-TP.InlineMessage {
+Templates.InlineMessage {
     id: root
 
     readonly property color _typeColor: {

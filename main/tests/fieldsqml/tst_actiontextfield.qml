@@ -101,6 +101,12 @@ TestCase {
         return icon.children[0];
     }
 
+    // An icon's tooltip, made the first time it shows; null until then.
+    function iconToolTip(icon) {
+        const loader = icon.children.find(child => child instanceof Loader);
+        return loader ? loader.item : null;
+    }
+
     function activateWindow() {
         const window = testCase.Window.window;
         window.requestActivate();
@@ -266,7 +272,7 @@ TestCase {
             keyClick(Qt.Key_Tab);
             verify(areaOf(icon).activeFocus, icon.modelData.text);
             verify(icon.active);
-            const toolTip = TestKit.toolTipOf(icon);
+            const toolTip = iconToolTip(icon);
             compare(toolTip.text, icon.modelData.text);
             tryVerify(() => toolTip.opened);
         }
@@ -302,14 +308,16 @@ TestCase {
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ leftActions: [action({ text: "Copy" }), action({ text: "" })] });
         const [named, unnamed] = icons(tested._leftActionsRow);
-        const toolTip = TestKit.toolTipOf(named);
-        compare(toolTip.delay, 1);
+        // Not made before it shows.
+        compare(iconToolTip(named), null);
         mouseMove(named);
-        tryVerify(() => toolTip.opened);
+        tryVerify(() => iconToolTip(named)?.opened ?? false);
+        const toolTip = iconToolTip(named);
+        compare(toolTip.delay, 1);
         compare(toolTip.text, "Copy");
         mouseMove(unnamed);
         tryVerify(() => !toolTip.visible);
-        verify(!TestKit.toolTipOf(unnamed).visible);
+        verify(!(iconToolTip(unnamed)?.visible ?? false));
     }
 
     // Tablet mode shows an icon's tooltip while it is pressed, not hovered.
@@ -317,12 +325,12 @@ TestCase {
         Harness.setUnits({ toolTipDelay: 1 });
         const tested = field({ leftActions: [action({ text: "Copy" })] });
         const icon = icons(tested._leftActionsRow)[0];
-        const toolTip = TestKit.toolTipOf(icon);
         mouseMove(icon);
         wait(20);
-        verify(!toolTip.visible);
+        verify(!(iconToolTip(icon)?.visible ?? false));
         mousePress(icon);
-        tryVerify(() => toolTip.opened);
+        tryVerify(() => iconToolTip(icon)?.opened ?? false);
+        const toolTip = iconToolTip(icon);
         mouseRelease(icon);
         tryVerify(() => !toolTip.visible);
     }

@@ -53,7 +53,9 @@ TestCase {
         compare(tested.echoMode, shown ? TextInput.Normal : TextInput.Password);
         compare(String(icon.source), shown ? "password-show-off" : "password-show-on");
         compare(tested.rightActions[0].text, label);
-        compare(TestKit.toolTipOf(icon).text, label);
+        // Focused, the icon shows its tooltip, made on first showing.
+        icon.children[0].forceActiveFocus();
+        compare(icon.children.find(child => child instanceof Loader).item.text, label);
         compare(icon.children[0].Accessible.name, label);
         if (tested.text.length > 0) {
             compare(tested.displayText === tested.text, shown);
