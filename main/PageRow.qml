@@ -7,6 +7,7 @@ import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 import "private/globaltoolbar" as GlobalToolBar
 import "private/pagerow" as PageRowParts
+import "private/pagerow/backrequest.js" as BackRequest
 
 // A row of pages: pages are pushed at its end and the row scrolls to them.
 // A narrow row shows one page, a wide one several side by side.
@@ -155,7 +156,7 @@ T.Control {
 
         if (layersStack.depth >= 1) {
             // A layer without backRequested lets the row go back.
-            backLogic.request(layersStack.currentItem, backEvent);
+            BackRequest.request(layersStack.currentItem, backEvent);
             if (!backEvent.accepted && layersStack.depth > 1) {
                 layersStack.pop();
                 if (event) {
@@ -167,7 +168,7 @@ T.Control {
 
         if (currentIndex >= 1) {
             // Neither does a page without it.
-            backLogic.request(currentItem, backEvent);
+            BackRequest.request(currentItem, backEvent);
             if (!backEvent.accepted && depth > 1) {
                 currentIndex = Math.max(0, currentIndex - 1);
                 if (event) {
@@ -262,20 +263,6 @@ T.Control {
             if (completed && root.initialPage) {
                 root.clear();
                 root.push(root.initialPage, null);
-            }
-        }
-    }
-
-    QtObject {
-        id: backLogic
-
-        // Asks a layer or page, which may be any item, whether it lets the
-        // row go back; its errors are ignored.
-        function request(target: var, backEvent: var): void {
-            try {
-                target.backRequested(backEvent);
-            } catch (error) {
-                // An item without backRequested, or whose handler throws.
             }
         }
     }
