@@ -5,6 +5,10 @@ import org.vyx.tessaryn.platform
 import org.vyx.tessaryn.primitives
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // An icon beside a title and an optional subtitle.
 Item {
     id: root

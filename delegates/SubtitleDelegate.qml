@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn.platform
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know.
+// qmllint disable compiler
+
 // The base delegate with a subtitle under its text, and a tooltip with
 // both while either is elided.
 QQC2.ItemDelegate {

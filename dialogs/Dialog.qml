@@ -7,6 +7,12 @@ import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // A modal popup sized by its content: a header with the title and a close
 // button, the content in a scroll view, and a footer of standard buttons and
 // buttons for custom actions.

@@ -6,6 +6,10 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A context menu in dialog form: one full-width item per action; a click
 // triggers the action and closes the dialog.
 Dialog {

@@ -4,6 +4,11 @@ import QtQuick
 import QtQuick.Layouts
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // Lays its items out as a form: labels from their FormData beside their
 // fields when there is room, above them when there is not.
 Item {

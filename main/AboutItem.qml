@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know.
+// qmllint disable compiler
+
 // An application's about information, laid out as a form: icon, name and
 // description, links, copyright and licenses, libraries and components, and
 // the people behind it.

@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: the applicationWindow()
+// context lookup, members of values whose type it cannot know.
+// qmllint disable compiler
+
 // A scrollable page that shows an application's about information.
 ScrollablePage {
     id: page

@@ -6,6 +6,10 @@ import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A header in the header colours with a shadow below it. A page that shows
 // a tool bar of its own right under it gets no shadow between the two.
 Templates.AbstractApplicationHeader {

@@ -6,6 +6,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The root window of an application: a page stack slot, drawers that push
 // the content aside while they are not modal, a quit action and passive
 // notifications.

@@ -7,6 +7,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import org.vyx.tessaryn.private as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know.
+// qmllint disable compiler
+
 QQC2.Action {
     id: action
 

@@ -5,6 +5,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, calls of
+// overloaded methods.
+// qmllint disable compiler
+
 // A one-line text field with actions drawn as small icons inside it, at the
 // left and at the right edge, and an optional shortcut that focuses it.
 QQC2.TextField {

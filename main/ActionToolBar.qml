@@ -7,6 +7,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A row of tool buttons for a list of actions; the actions that do not fit
 // move into the menu of a more button at the end of the row.
 QQC2.Control {

@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know, calls of overloaded methods.
+// qmllint disable compiler
+
 // An application item whose pages live in a page row.
 AbstractApplicationItem {
     id: root

@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: calls of overloaded
+// methods.
+// qmllint disable compiler
+
 // An application window whose pages live in a page row.
 AbstractApplicationWindow {
     id: root

@@ -6,6 +6,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The standard card: an image banner as its header, the application's
 // content, and its actions as a row of buttons in the footer.
 AbstractCard {

@@ -6,6 +6,12 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // The current page's actions, in a drawer at the trailing edge. It turns
 // itself off when it has nothing to show or when the global toolbar already
 // shows the page's actions.

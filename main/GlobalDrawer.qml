@@ -7,6 +7,11 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup.
+// qmllint disable compiler
+
 // The application's menu: a title row, free content above and below the
 // actions, and a stack of action menus to descend into sub-actions. Inline,
 // it may collapse to a column of icons; on a desktop it may give way to a

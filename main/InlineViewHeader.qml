@@ -5,6 +5,10 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A header bar for list and grid views: the view's title and, with actions,
 // a right-aligned action toolbar.
 T.ToolBar {

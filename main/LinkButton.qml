@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: calls of overloaded
+// methods.
+// qmllint disable compiler
+
 // A text that looks like a link and behaves like a button.
 QQC2.Label {
     id: control

@@ -3,6 +3,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // A grip that reorders the rows of a ListView: while dragged it lifts its
 // row out of the delegate, asks for the model row to move as the grab point
 // passes other rows, scrolls the view at its edges and puts the row back

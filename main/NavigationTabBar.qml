@@ -6,6 +6,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // A bar of page-navigation tabs, one per visible action, usually the
 // window's footer.
 QQC2.ToolBar {

@@ -6,6 +6,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know, calls of overloaded methods.
+// qmllint disable compiler
+
 // One tab of a navigation tab bar: an icon above its text, or beside it.
 T.TabButton {
     id: control

@@ -7,6 +7,12 @@ import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // The default drawer: a background in the theme's colour, a raised handle
 // with an icon that morphs as the drawer opens, a separator beside a
 // non-modal drawer and a shadow beside a modal one.

@@ -7,6 +7,12 @@ import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // A page of a page row or of its layers: its title goes into a header and
 // its actions into a header or a footer, in the style the row asks for.
 QQC2.Page {

@@ -4,6 +4,12 @@ import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know, try blocks and closures.
+// qmllint disable compiler
+
 // An action that shows one page of a page pool on a page stack, and stays
 // checked while that page is on the stack.
 Action {

@@ -9,6 +9,10 @@ import "private/globaltoolbar" as GlobalToolBar
 import "private/pagerow" as PageRowParts
 import "private/pagerow/backrequest.js" as BackRequest
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know.
+// qmllint disable compiler
+
 // A row of pages: pages are pushed at its end and the row scrolls to them.
 // A narrow row shows one page, a wide one several side by side.
 T.Control {

@@ -7,6 +7,11 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, calls of
+// overloaded methods.
+// qmllint disable compiler
+
 // A centred message for an empty view: an optional icon, a title, an
 // optional explanation that may hold links, and an optional button for a
 // helpful action. Items declared inside it follow in the same column.

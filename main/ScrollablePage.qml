@@ -7,6 +7,11 @@ import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know, conversions and calls it cannot type.
+// qmllint disable compiler
+
 // A page whose content scrolls: a flickable child becomes the page's
 // flickable, other children are stacked in an area that the page's own
 // flickable scrolls. Pulling the content down can ask for a refresh.

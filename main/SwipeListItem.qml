@@ -7,6 +7,11 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import "private" as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // A list row with commands of its own: inline icon buttons at its trailing
 // end, or, in tablet mode, buttons behind the row that a handle (or a drag
 // from the list's edge, where the list's host opts in) slides into view.

@@ -5,6 +5,11 @@ import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 import org.vyx.tessaryn.private as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // A link that opens its URL on a primary click and offers to copy it from
 // its context menu.
 LinkButton {

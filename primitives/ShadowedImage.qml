@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // An image inside a rounded frame with a border and a shadow.
 Item {
     id: root

@@ -3,6 +3,11 @@ import QtQuick.Controls
 import QtTest
 import org.vyx.tessaryn.testsupport
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know, try blocks and closures, conversions and calls it
+// cannot type.
+// qmllint disable compiler
+
 // A test case that stands in for an application shell: the drawers created
 // in it find `shell` through applicationWindow().
 TestCase {

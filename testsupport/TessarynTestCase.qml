@@ -2,6 +2,10 @@ import QtQuick
 import QtTest
 import org.vyx.tessaryn.testsupport
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A test case that keeps what make() creates until the test has run, then
 // destroys it before the harness puts its settings back.
 TestCase {

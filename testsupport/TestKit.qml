@@ -3,6 +3,11 @@ pragma Singleton
 import QtQuick
 import QtQuick.Templates as T
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, try blocks and
+// closures.
+// qmllint disable compiler
+
 // Helpers that the Qt Quick test suites share.
 QtObject {
     // The first item below root, depth first, for which test is true;

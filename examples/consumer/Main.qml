@@ -6,6 +6,11 @@ import org.vyx.tessaryn as Tessaryn
 import org.vyx.tessaryn.delegates as Delegates
 import org.vyx.tessaryn.dialogs as Dialogs
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, conversions and
+// calls it cannot type.
+// qmllint disable compiler
+
 // Two pages, a global drawer that switches between them and a page action
 // that opens a dialog.
 Tessaryn.ApplicationWindow {

@@ -3,6 +3,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, conversions and
+// calls it cannot type.
+// qmllint disable compiler
+
 ApplicationWindow {
     id: root
 

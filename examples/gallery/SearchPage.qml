@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 import org.vyx.tessaryn.dialogs as Dialogs
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A search dialog over a list of cities, filtered as the user types.
 Page {
     id: searchPage

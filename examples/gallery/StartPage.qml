@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The first page: one button per page of the gallery.
 Page {
     id: startPage

@@ -5,6 +5,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, calls of
+// overloaded methods, try blocks and closures.
+// qmllint disable compiler
+
 // A popup menu of actions: plain entries, separators, entries that load an
 // action's display component and sub-menus for actions with children. The
 // entries exist only while the menu is open.

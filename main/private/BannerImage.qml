@@ -5,6 +5,11 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // The image at the top of a card, cropped to fill its area, with an
 // optional title row over a shade and a check box in the top-right corner.
 // Without an image it shrinks to the title row.

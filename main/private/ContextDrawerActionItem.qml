@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // One row of the context drawer: an action, its menu of children, or the
 // action's own display component. The drawer that makes the row gives it
 // its state and closes on its request.

@@ -7,6 +7,10 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // One row of the global drawer's menus: an icon, a label with a mnemonic and
 // a chevron for actions with children, or a separator line. The drawer that
 // makes the row gives it its state and answers its requests.

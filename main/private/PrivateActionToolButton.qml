@@ -5,6 +5,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know, try blocks and closures.
+// qmllint disable compiler
+
 // The tool button of one action. When there is something to list (the
 // action's children, or menuActions given by the user) it creates a menu in
 // the background and opens it below itself while checked.

@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Shapes
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // Pull-to-refresh for a flickable: an arc above the content fills while the
 // content is pulled down, a full pull held for refreshDelay triggers, and a
 // busy indicator takes room above the content while the refresh runs.

@@ -3,6 +3,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // A strip along the right edge of a list's host that tracks the row under
 // the finger and how far the finger has moved in from the edge. The host
 // names its list in `flickableItem`.

@@ -5,6 +5,12 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know, conversions and calls it cannot type.
+// qmllint disable compiler
+
 // The behaviour of every header strip: heights, paddings, a centred content
 // area, a background slot, sliding away on touch scrolling and following
 // the window's controls. It has no look of its own.

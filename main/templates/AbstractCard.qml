@@ -5,6 +5,10 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The behaviour of every card: a delegate whose header, content and footer
 // are stacked inside its paddings. It draws nothing itself.
 T.ItemDelegate {

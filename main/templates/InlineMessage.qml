@@ -6,6 +6,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The behaviour of an inline message: an icon, a wrapping text with links,
 // actions beside or below the text and a close button. The message starts
 // hidden and sizes itself: its implicit height, 0 while hidden, is copied

@@ -5,6 +5,11 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup.
+// qmllint disable compiler
+
 // The behaviour of every drawer: an open flag that the application binds
 // to, dragging by the handle, collapsing to a strip and sizes limited by
 // the application window. It has no look of its own.

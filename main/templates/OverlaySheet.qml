@@ -6,6 +6,11 @@ import QtQuick.Templates as T
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know, conversions and calls it cannot type.
+// qmllint disable compiler
+
 // The behaviour of the overlay sheet: a popup over the page or window with
 // a header that stays in view, a scrolling content area and an optional
 // footer. It dims its visual parent without being modal, and closes by its

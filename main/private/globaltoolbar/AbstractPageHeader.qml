@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The base of the page headers: heights, colours and separator from the
 // row's global toolbar, and paddings that keep the content clear of the
 // toolbar's buttons and handle anchors wherever the page sits in the row.

@@ -5,6 +5,11 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // The titles of the row's pages (or of its open layers) side by side, the
 // current one centred where the strip allows; a click makes a page current.
 ListView {

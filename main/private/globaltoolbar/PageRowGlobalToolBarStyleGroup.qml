@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // Settings of a page row's global toolbar, shared by the toolbar, the
 // row's pages and their headers. Created by the row that owns it.
 QtObject {

@@ -9,6 +9,11 @@ import org.vyx.tessaryn.templates as Templates
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 import ".." as Private
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // The strip across the top of a page row: drawer-handle anchors, the menu
 // button, the navigation buttons and, in the breadcrumb style, the titles of
 // the row's pages.

@@ -3,6 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // The page header of the Titles style: the page's title and nothing else.
 AbstractPageHeader {
     id: header

@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: the applicationWindow()
+// context lookup, members of values whose type it cannot know.
+// qmllint disable compiler
+
 // A tool bar at the bottom of a page with the page's actions centred, for
 // styles that show them nowhere else.
 QQC2.ToolBar {

@@ -4,6 +4,11 @@ import QtQuick
 import QtQuick.Layouts
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, calls of
+// overloaded methods.
+// qmllint disable compiler
+
 // The page header of the ToolBar style: the page's title followed by its
 // actions, which give way to the title only up to its natural width.
 AbstractPageHeader {

@@ -5,6 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know, try blocks and closures.
+// qmllint disable compiler
+
 // Shows a page as a window, as a dialog over the window or as a layer, and
 // gives it closeDialog(). Pages of the application wait in here while a
 // window holds them. An item, so that it knows the row's window and overlay.

@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A strip above or below the layers: one entry per layer, as high as the
 // top one, which fades in as the others fade out.
 QQC2.StackView {

@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // Keeps the header and footer strips in step with the layers: one entry per
 // layer, its global header or footer or an empty item, the top layer's on
 // top.

@@ -4,6 +4,11 @@ import QtQuick
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, members of values
+// whose type it cannot know.
+// qmllint disable compiler
+
 // Makes the pages of a row and inserts them into its view. Pages made here
 // are its children until they enter the view, so that the script engine,
 // which owns them, keeps them alive. An item, since making an item with a

@@ -4,6 +4,10 @@ import QtQuick
 import QtQuick.Controls.Material
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of values whose
+// type it cannot know.
+// qmllint disable compiler
+
 BasicThemeDefinition {
     // Material's colours for buttons, highlighted and plain.
     readonly property color buttonColor: Material.buttonColor(Material.theme, Material.background, Material.accent, true, false, true, false)

@@ -5,6 +5,10 @@ import QtQuick.Templates as T
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates as Templates
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // A header in the header colours with a line along its outer edge: at the
 // bottom for a header at the top of its parent, at the top otherwise.
 Templates.AbstractApplicationHeader {

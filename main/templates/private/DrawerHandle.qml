@@ -5,6 +5,12 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // The grip that opens and closes a side drawer: a tap toggles it, a drag
 // pulls it open or pushes it closed. It lives beside the window's overlay,
 // so it stays reachable while the drawer is closed.

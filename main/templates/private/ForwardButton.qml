@@ -5,6 +5,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup.
+// qmllint disable compiler
+
 // Goes forward to the next page of the application's page row.
 QQC2.ToolButton {
     id: button

@@ -4,6 +4,10 @@ import QtQuick
 import org.vyx.tessaryn
 import org.vyx.tessaryn.templates.private as TemplatesPrivate
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference.
+// qmllint disable compiler
+
 // Cross-fades the drawer's closed and open handle icons by its position.
 Item {
     id: root

@@ -5,6 +5,12 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.vyx.tessaryn
 
+// Qt 6.8's QML compiler leaves to the interpreter: members of QML-declared
+// types and non-final properties read through a reference, the
+// applicationWindow() context lookup, members of values whose type it cannot
+// know.
+// qmllint disable compiler
+
 // Short messages at the bottom of the window that go away by themselves,
 // when tapped or when their button is pressed; at most three stay.
 Item {
