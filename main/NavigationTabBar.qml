@@ -151,15 +151,47 @@ QQC2.ToolBar {
             return Math.ceil(Math.min(total + Math.max(0, shown - 1) * root.spacing, root.maximumContentWidth));
         }
 
+        // Brings the tabs' model in line with visibleActions by inserting,
+        // moving and removing only what changed, so the repeater keeps the
+        // tabs of the actions that stay.
         function rebuildTabs(): void {
             if (!completed) {
                 return;
             }
+            const wanted = root.visibleActions;
+            const wantedSet = new Set(wanted);
             rebuilding = true;
-            instantiator.model = root.visibleActions;
+            let i = 0;
+            for (; i < wanted.length; ++i) {
+                while (i < tabModel.count && !wantedSet.has(tabAction(i))) {
+                    tabModel.remove(i, 1);
+                }
+                if (i < tabModel.count && tabAction(i) === wanted[i]) {
+                    continue;
+                }
+                let from = -1;
+                for (let j = i + 1; j < tabModel.count; ++j) {
+                    if (tabAction(j) === wanted[i]) {
+                        from = j;
+                        break;
+                    }
+                }
+                if (from >= 0) {
+                    tabModel.move(from, i, 1);
+                } else {
+                    tabModel.insert(i, { action: wanted[i] });
+                }
+            }
+            if (tabModel.count > i) {
+                tabModel.remove(i, tabModel.count - i);
+            }
             rebuilding = false;
             walkRow();
             rowLayout.forceLayout();
+        }
+
+        function tabAction(index: int): T.Action {
+            return tabModel.get(index).action as T.Action;
         }
 
         function walkRow(): void {
@@ -215,8 +247,10 @@ QQC2.ToolBar {
     Repeater {
         id: instantiator
 
-        // Set by the bar, which walks the row once the tabs are rebuilt.
-        model: []
+        // Kept by the bar, which walks the row once the tabs are updated.
+        model: ListModel {
+            id: tabModel
+        }
 
         // A tab on its way out keeps its place in the group until it is
         // gone: without its action, the group unchecking it when the new
