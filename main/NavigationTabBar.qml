@@ -122,8 +122,19 @@ QQC2.ToolBar {
     }
     Component.onDestruction: internal.rebuilding = true
 
-    // The row is walked once per change of its children, or once for a
-    // whole rebuild of the tabs: the group, the tab indexes and the tab
+    contentItem: Row {
+        id: rowLayout
+
+        // What the tabs read their tabIndex from.
+        readonly property var __tabIndexes: internal.indexes
+
+        spacing: root.spacing
+
+        onChildrenChanged: internal.walkRow()
+    }
+
+    // The row is walked once per change of its children, or once for an
+    // update of the tabs: the group, the tab indexes and the tab
     // width all follow from that one walk, so tabs cost linear time.
     QtObject {
         id: internal
@@ -134,7 +145,7 @@ QQC2.ToolBar {
         property bool completed: false
         property bool rebuilding: false
         // The buttons of the row in its order, and their places in it.
-        property var buttons: []
+        property list<T.AbstractButton> buttons
         property var indexes: new Map()
         // The visible buttons side by side at their implicit widths, at
         // most the widest the row may be.
@@ -142,7 +153,7 @@ QQC2.ToolBar {
             let total = 0;
             let shown = 0;
             for (let i = 0; i < buttons.length; ++i) {
-                const button = buttons[i] as T.AbstractButton;
+                const button = buttons[i];
                 if (button.visible) {
                     total += button.implicitWidth;
                     ++shown;
@@ -212,17 +223,6 @@ QQC2.ToolBar {
             indexes = rowIndexes;
             buttons = rowButtons;
         }
-    }
-
-    contentItem: Row {
-        id: rowLayout
-
-        // What the tabs read their tabIndex from.
-        readonly property var __tabIndexes: internal.indexes
-
-        spacing: root.spacing
-
-        onChildrenChanged: internal.walkRow()
     }
 
     T.ButtonGroup {
