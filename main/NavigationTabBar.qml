@@ -122,8 +122,19 @@ QQC2.ToolBar {
     }
     Component.onDestruction: internal.rebuilding = true
 
-    // The row is walked once per change of its children, or once for a
-    // whole rebuild of the tabs: the group, the tab indexes and the tab
+    contentItem: Row {
+        id: rowLayout
+
+        // What the tabs read their tabIndex from.
+        readonly property var __tabIndexes: internal.indexes
+
+        spacing: root.spacing
+
+        onChildrenChanged: internal.walkRow()
+    }
+
+    // The row is walked once per change of its children, or once for an
+    // update of the tabs: the group, the tab indexes and the tab
     // width all follow from that one walk, so tabs cost linear time.
     QtObject {
         id: internal
@@ -134,7 +145,7 @@ QQC2.ToolBar {
         property bool completed: false
         property bool rebuilding: false
         // The buttons of the row in its order, and their places in it.
-        property var buttons: []
+        property list<T.AbstractButton> buttons
         property var indexes: new Map()
         // The visible buttons side by side at their implicit widths, at
         // most the widest the row may be.
@@ -142,7 +153,7 @@ QQC2.ToolBar {
             let total = 0;
             let shown = 0;
             for (let i = 0; i < buttons.length; ++i) {
-                const button = buttons[i] as T.AbstractButton;
+                const button = buttons[i];
                 if (button.visible) {
                     total += button.implicitWidth;
                     ++shown;
@@ -151,15 +162,47 @@ QQC2.ToolBar {
             return Math.ceil(Math.min(total + Math.max(0, shown - 1) * root.spacing, root.maximumContentWidth));
         }
 
+        // Brings the tabs' model in line with visibleActions by inserting,
+        // moving and removing only what changed, so the repeater keeps the
+        // tabs of the actions that stay.
         function rebuildTabs(): void {
             if (!completed) {
                 return;
             }
+            const wanted = root.visibleActions;
+            const wantedSet = new Set(wanted);
             rebuilding = true;
-            instantiator.model = root.visibleActions;
+            let i = 0;
+            for (; i < wanted.length; ++i) {
+                while (i < tabModel.count && !wantedSet.has(tabAction(i))) {
+                    tabModel.remove(i, 1);
+                }
+                if (i < tabModel.count && tabAction(i) === wanted[i]) {
+                    continue;
+                }
+                let from = -1;
+                for (let j = i + 1; j < tabModel.count; ++j) {
+                    if (tabAction(j) === wanted[i]) {
+                        from = j;
+                        break;
+                    }
+                }
+                if (from >= 0) {
+                    tabModel.move(from, i, 1);
+                } else {
+                    tabModel.insert(i, { action: wanted[i] });
+                }
+            }
+            if (tabModel.count > i) {
+                tabModel.remove(i, tabModel.count - i);
+            }
             rebuilding = false;
             walkRow();
             rowLayout.forceLayout();
+        }
+
+        function tabAction(index: int): T.Action {
+            return tabModel.get(index).action as T.Action;
         }
 
         function walkRow(): void {
@@ -180,17 +223,6 @@ QQC2.ToolBar {
             indexes = rowIndexes;
             buttons = rowButtons;
         }
-    }
-
-    contentItem: Row {
-        id: rowLayout
-
-        // What the tabs read their tabIndex from.
-        readonly property var __tabIndexes: internal.indexes
-
-        spacing: root.spacing
-
-        onChildrenChanged: internal.walkRow()
     }
 
     T.ButtonGroup {
@@ -215,8 +247,10 @@ QQC2.ToolBar {
     Repeater {
         id: instantiator
 
-        // Set by the bar, which walks the row once the tabs are rebuilt.
-        model: []
+        // Kept by the bar, which walks the row once the tabs are updated.
+        model: ListModel {
+            id: tabModel
+        }
 
         // A tab on its way out keeps its place in the group until it is
         // gone: without its action, the group unchecking it when the new

@@ -201,6 +201,32 @@ TestCase {
         compare(bar.maximumContentWidth, Units.gridUnit * 30)
     }
 
+    // Hiding, showing or destroying an action touches its own tab only:
+    // the other tabs stay the same objects, in the actions' order.
+    function test_tabsKeptAcrossChanges() {
+        const actions = makeActions(4)
+        const extra = createTemporaryObject(actionComponent, testCase, { text: "Extra" })
+        const bar = makeBar(0, { width: 600, height: 60 })
+        bar.actions = actions.concat([extra])
+        const before = tabs(bar)
+        compare(before.length, 5)
+
+        actions[1].visible = false
+        compare(tabs(bar), [before[0], before[2], before[3], before[4]])
+        actions[1].visible = true
+        const shown = tabs(bar)
+        compare(shown.length, 5)
+        compare(shown[1].action, actions[1])
+        compare([shown[0], shown[2], shown[3], shown[4]], [before[0], before[2], before[3], before[4]])
+
+        // Moving an action to the front moves its tab along.
+        bar.actions = [extra].concat(actions)
+        const front = tabs(bar)
+        compare(front, [shown[4]].concat(shown.slice(0, 4)))
+        compare(front.map(tab => tab.tabIndex), [0, 1, 2, 3, 4])
+        verify(front[0].x < front[1].x)
+    }
+
     function test_noActions() {
         const bar = makeBar(0, { width: 600, height: 60 })
         compare(bar.count, 0)
@@ -409,7 +435,7 @@ TestCase {
         verify(built < 1000 || built < 10 * Math.max(small, 1),
                "building 100 tabs took " + small + " ms, " + count + " tabs " + built + " ms")
 
-        // Hiding rebuilds the tabs: three hides cost three builds.
+        // Each hide removes one tab and walks the row once.
         const timeHiding = (list) => {
             const start = Date.now()
             for (let i = 0; i < 3; ++i)
