@@ -80,7 +80,7 @@ Tessaryn.Action {
 // The same rules as the toolbar's for actions without hints: everything
 // when the row fits, else the leading buttons that end before the more
 // button and one spacing. The ends of the buttons are summed once.
-constexpr auto rowScene = R"(
+const QByteArray rowScene = QByteArray(R"(
 import QtQuick
 import QtQuick.Controls
 
@@ -88,42 +88,7 @@ ToolBar {
     id: bar
 
     property list<QtObject> actions
-    // Where each button ends in a row of all of them.
-    readonly property list<real> ends: {
-        const ends = [];
-        let x = 0;
-        for (let i = 0; i < buttons.count; ++i) {
-            x += buttons.itemAt(i).implicitWidth;
-            ends.push(x);
-            x += spacing;
-        }
-        return ends;
-    }
-    readonly property int shownCount: {
-        const count = ends.length;
-        if (count === 0 || ends[count - 1] <= width) {
-            return count;
-        }
-        const available = width - more.implicitWidth - spacing;
-        let shown = 0;
-        while (shown < count && ends[shown] < available) {
-            ++shown;
-        }
-        return shown;
-    }
-    // The buttons before it are shown: a new count flips only those
-    // between the two.
-    property int appliedCount: 0
-
-    onShownCountChanged: {
-        const from = Math.min(appliedCount, shownCount);
-        const to = Math.min(Math.max(appliedCount, shownCount), buttons.count);
-        for (let i = from; i < to; ++i) {
-            buttons.itemAt(i).visible = i < shownCount;
-        }
-        appliedCount = shownCount;
-    }
-
+)") + Tessaryn::Bench::overflowRule + QByteArray(R"(
     width: 1000
     height: 40
     padding: 0
@@ -157,7 +122,7 @@ ToolBar {
         visible: bar.shownCount < buttons.count
     }
 }
-)";
+)");
 }
 
 class ActionToolBarBenchmark : public QObject
@@ -345,7 +310,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<QQuickItem> create(const char *scene)
+    std::unique_ptr<QQuickItem> create(const QByteArray &scene)
     {
         std::unique_ptr<QQuickItem> item = Tessaryn::Bench::createItem(m_engine, scene, QUrl(u"qrc:/scene.qml"_s));
         if (!item) {

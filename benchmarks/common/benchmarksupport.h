@@ -33,6 +33,49 @@ extern void qml_register_types_org_vyx_tessaryn();
 namespace Tessaryn::Bench
 {
 
+// The overflow rule of the toolbar peers, for a scene whose root has a
+// `spacing`, a Repeater `buttons` whose items start hidden from
+// `appliedCount` on and a more button `more`: everything when the row
+// fits, else the leading buttons that end before the more button and one
+// spacing. The ends of the buttons are summed once.
+inline constexpr char overflowRule[] = R"(
+    // Where each button ends in a row of all of them.
+    readonly property list<real> ends: {
+        const ends = [];
+        let x = 0;
+        for (let i = 0; i < buttons.count; ++i) {
+            x += buttons.itemAt(i).implicitWidth;
+            ends.push(x);
+            x += spacing;
+        }
+        return ends;
+    }
+    readonly property int shownCount: {
+        const count = ends.length;
+        if (count === 0 || ends[count - 1] <= width) {
+            return count;
+        }
+        const available = width - more.implicitWidth - spacing;
+        let shown = 0;
+        while (shown < count && ends[shown] < available) {
+            ++shown;
+        }
+        return shown;
+    }
+    // The buttons before it are shown: a new count flips only those
+    // between the two.
+    property int appliedCount: 0
+
+    onShownCountChanged: {
+        const from = Math.min(appliedCount, shownCount);
+        const to = Math.min(Math.max(appliedCount, shownCount), buttons.count);
+        for (let i = from; i < to; ++i) {
+            buttons.itemAt(i).visible = i < shownCount;
+        }
+        appliedCount = shownCount;
+    }
+)";
+
 // Frames as fast as they render, not paced by the display, from the basic
 // render loop on the main thread. Call before the application exists.
 inline void renderUnpaced()
