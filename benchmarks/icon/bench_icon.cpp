@@ -30,10 +30,12 @@ constexpr int sizes[] = {16, 32, 64};
 const QStringList names = {u"document-open"_s, u"document-save"_s, u"edit-copy"_s,   u"edit-paste"_s,    u"edit-delete"_s,
                            u"go-next"_s,       u"go-previous"_s,   u"list-add"_s,    u"view-refresh"_s,  u"window-close"_s};
 
-const QByteArray tessarynScene = R"(
-import QtQuick
-import org.vyx.tessaryn.primitives
-
+// A flow of 100 icons of the given type, from the module `import` (none for
+// Qt Quick's own), whose lines after the size name the icon.
+QByteArray scene(const QByteArray &import, const QByteArray &type, const QByteArray &naming)
+{
+    const QByteArray importLine = import.isEmpty() ? QByteArray() : "import " + import + '\n';
+    return "import QtQuick\n" + importLine + R"(
 Item {
     id: root
     required property list<string> names
@@ -43,66 +45,27 @@ Item {
         anchors.fill: parent
         Repeater {
             model: 100
-            Icon {
+            )" + type + R"( {
                 required property int index
                 width: root.iconSize
                 height: root.iconSize
-                source: root.names[index % root.names.length]
+)" + naming + R"(
             }
         }
     }
 }
 )";
-
-const QByteArray iconImageScene = R"(
-import QtQuick
-import QtQuick.Controls.impl
-
-Item {
-    id: root
-    required property list<string> names
-    required property int iconSize
-
-    Flow {
-        anchors.fill: parent
-        Repeater {
-            model: 100
-            IconImage {
-                required property int index
-                width: root.iconSize
-                height: root.iconSize
-                sourceSize: Qt.size(root.iconSize, root.iconSize)
-                name: root.names[index % root.names.length]
-            }
-        }
-    }
 }
-)";
 
+const QByteArray tessarynScene = scene("org.vyx.tessaryn.primitives", "Icon",
+                                       "                source: root.names[index % root.names.length]");
+const QByteArray iconImageScene = scene("QtQuick.Controls.impl", "IconImage",
+                                        "                sourceSize: Qt.size(root.iconSize, root.iconSize)\n"
+                                        "                name: root.names[index % root.names.length]");
 // The names are file URLs here.
-const QByteArray imageScene = R"(
-import QtQuick
-
-Item {
-    id: root
-    required property list<string> names
-    required property int iconSize
-
-    Flow {
-        anchors.fill: parent
-        Repeater {
-            model: 100
-            Image {
-                required property int index
-                width: root.iconSize
-                height: root.iconSize
-                sourceSize: Qt.size(root.iconSize, root.iconSize)
-                source: root.names[index % root.names.length]
-            }
-        }
-    }
-}
-)";
+const QByteArray imageScene = scene({}, "Image",
+                                    "                sourceSize: Qt.size(root.iconSize, root.iconSize)\n"
+                                    "                source: root.names[index % root.names.length]");
 
 // The folder of an installed icon theme, empty when there is none.
 QString findTheme()
